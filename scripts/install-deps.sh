@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs the Debian packages the build and the tests need, skipping those already there.
+# Safe to run again and again; asks for sudo only when it is not run as root.
+set -eu
+
+packages="
+    cmake ninja-build make g++ pkg-config
+    qt6-base-dev qt6-charts-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth
+"
+
+missing=""
+for package in $packages; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing="$missing $package"
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+else
+    sudo="sudo"
+fi
+$sudo apt-get update
+# shellcheck disable=SC2086 # the list is split on purpose
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

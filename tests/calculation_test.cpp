@@ -1,0 +1,229 @@
+#include "birthdigits.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Written with escapes so that a Latin look-alike in the code cannot pass.
+const std::string captionLetters = "\u0416\u0423 ";
+const std::string yearSuffix = "\u0433.";
+
+struct CaptionCase {
+    int day, month, year;
+    const char *keyText;
+    std::int32_t product;
+    int count;
+    std::int32_t digitSum;
+    const char *wholePart;
+    const char *tenth;
+};
+
+const CaptionCase captionCases[] = {
+    {5, 7, 1985, "0507", 1006395, 7, 24, "3", "4"},
+    {15, 7, 1985, "1507", 2991395, 7, 38, "5", "4"},
+    {5, 12, 1985, "0512", 1016320, 7, 13, "1", "9"},
+    {25, 12, 1979, "2512", 4971248, 7, 35, "5", "0"},
+    {10, 10, 2000, "1010", 2020000, 7, 4, "0", "6"},
+    {29, 2, 2000, "2902", 5804000, 7, 17, "2", "4"},
+    {1, 1, 1601, "0101", 161701, 6, 16, "2", "7"},
+    {31, 12, 3214, "3112", 10001968, 8, 25, "3", "1"},
+    {31, 12, 5000, "3112", 15560000, 8, 17, "2", "1"},
+    {29, 7, 4000, "2907", 11628000, 8, 18, "2", "3"},
+    {20, 2, 5000, "2002", 10010000, 8, 2, "0", "3"},
+    {31, 12, 9999, "3112", 31116888, 8, 36, "4", "5"},
+    {31, 12, 3213, "3112", 9998856, 7, 54, "7", "7"},
+};
+
+struct Separator {
+    char32_t codePoint;
+    const char *utf8;
+};
+
+const Separator separators[] = {{U'.', "."}, {U',', ","}, {U'\u066B', "\u066B"}};
+
+TEST(CalculateBirthDigits, MatchesTheWorkedExamplesWithEverySeparator)
+{
+    for (const CaptionCase &c : captionCases) {
+        for (const Separator &separator : separators) {
+            SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." +
+                         std::to_string(c.year) + " separator " + separator.utf8);
+            const BirthDigits digits =
+                CalculateBirthDigits(c.day, c.month, c.year, separator.codePoint);
+            EXPECT_EQ(digits.KeyText, c.keyText);
+            EXPECT_EQ(digits.KeyNumber, 100 * c.day + c.month);
+            EXPECT_EQ(digits.Product, c.product);
+            EXPECT_EQ(digits.DigitText, std::to_string(c.product));
+            EXPECT_EQ(digits.Points.size(), static_cast<std::size_t>(c.count));
+            EXPECT_EQ(digits.DigitSum, c.digitSum);
+            EXPECT_DOUBLE_EQ(digits.Average, static_cast<double>(c.digitSum) / c.count);
+            EXPECT_EQ(digits.AverageCaption,
+                      captionLetters + c.wholePart + separator.utf8 + c.tenth);
+        }
+    }
+}
+
+struct PointRow {
+    int digit, age, calendarYear;
+    const char *label; // without the year suffix
+};
+
+void ExpectPoints(const BirthDigits &digits, const std::vector<PointRow> &rows)
+{
+    ASSERT_EQ(digits.Points.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("position " + std::to_string(i + 1));
+        const DigitPoint &point = digits.Points[i];
+        EXPECT_EQ(point.Position, static_cast<int>(i) + 1);
+        EXPECT_EQ(point.Digit, rows[i].digit);
+        EXPECT_EQ(point.Age, rows[i].age);
+        EXPECT_EQ(point.CalendarYear, rows[i].calendarYear);
+        EXPECT_EQ(point.LabelText, rows[i].label + yearSuffix);
+    }
+}
+
+TEST(CalculateBirthDigits, PointsOfFifthJuly1985)
+{
+    ExpectPoints(CalculateBirthDigits(5, 7, 1985), {{1, 11, 1996, "11 - 1996"},
+                                                    {0, 20, 2005, "20 - 2005"},
+                                                    {0, 30, 2015, "30 - 2015"},
+                                                    {6, 46, 2031, "46 - 2031"},
+                                                    {3, 53, 2038, "53 - 2038"},
+                                                    {9, 69, 2054, "69 - 2054"},
+                                                    {5, 75, 2060, "75 - 2060"}});
+}
+
+TEST(CalculateBirthDigits, PointsOfThirtyFirstDecember5000)
+{
+    ExpectPoints(CalculateBirthDigits(31, 12, 5000), {{1, 11, 5011, "11 - 5011"},
+                                                      {5, 25, 5025, "25 - 5025"},
+                                                      {5, 35, 5035, "35 - 5035"},
+                                                      {6, 46, 5046, "46 - 5046"},
+                                                      {0, 50, 5050, "50 - 5050"},
+                                                      {0, 60, 5060, "60 - 5060"},
+                                                      {0, 70, 5070, "70 - 5070"},
+                                                      {0, 80, 5080, "80 - 5080"}});
+}
+
+TEST(CalculateBirthDigits, CalendarYearsBeyond9999AppearInFull)
+{
+    EXPECT_EQ(CalculateBirthDigits(31, 12, 9999).Points.front().LabelText,
+              "13 - 10012" + yearSuffix);
+    EXPECT_EQ(CalculateBirthDigits(25, 12, 1979).Points[2].LabelText, "37 - 2016" + yearSuffix);
+}
+
+TEST(CalculateBirthDigits, RejectsCallsOutsideItsContract)
+{
+    const struct {
+        int day, month, year;
+    } invalidDates[] = {{0, 1, 2000},  {32, 1, 2000}, {31, 4, 2000}, {29, 2, 2001},
+                        {29, 2, 1900}, {30, 2, 2000}, {1, 0, 2000},  {1, 13, 2000},
+                        {1, 1, 0},     {1, 1, 10000}, {1, 1, -5},    {-1, -1, 2000}};
+    for (const auto &date : invalidDates) {
+        SCOPED_TRACE(std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+                     std::to_string(date.year));
+        EXPECT_THROW(CalculateBirthDigits(date.day, date.month, date.year), std::invalid_argument);
+    }
+    EXPECT_NO_THROW(CalculateBirthDigits(29, 2, 2000));
+    EXPECT_NO_THROW(CalculateBirthDigits(29, 2, 1600));
+    EXPECT_NO_THROW(CalculateBirthDigits(1, 1, 1));
+    EXPECT_THROW(CalculateBirthDigits(1, 1, 2000, char32_t{0xD800}), std::invalid_argument);
+    EXPECT_THROW(CalculateBirthDigits(1, 1, 2000, char32_t{0x110000}), std::invalid_argument);
+}
+
+// The sweep below checks 3.6 million records, so these checks are plain code that describe the
+// first thing wrong, rather than assertion macros at every step.
+
+std::optional<int> ReadInt(std::string_view text)
+{
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A label "AGE - YEARг." must read back as the point's age and calendar year.
+bool LabelSpellsAgeAndYear(const DigitPoint &point)
+{
+    const std::string_view label = point.LabelText;
+    const auto dash = label.find(" - ");
+    if (dash == std::string_view::npos || !label.ends_with(yearSuffix))
+        return false;
+    const auto yearStart = dash + 3;
+    return ReadInt(label.substr(0, dash)) == point.Age &&
+           ReadInt(label.substr(yearStart, label.size() - yearStart - yearSuffix.size())) ==
+               point.CalendarYear;
+}
+
+// The caption "ЖУ W.T" must be DigitSum / N to the nearest tenth, an exact half going up.
+bool CaptionRounds(const BirthDigits &digits)
+{
+    const std::string_view caption = digits.AverageCaption;
+    if (!caption.starts_with(captionLetters))
+        return false;
+    const std::string_view number = caption.substr(captionLetters.size());
+    if (number.size() != 3 || number[1] != '.')
+        return false;
+    const auto whole = ReadInt(number.substr(0, 1));
+    const auto tenth = ReadInt(number.substr(2));
+    if (!whole || !tenth)
+        return false;
+    const int count = static_cast<int>(digits.Points.size());
+    // The rounding error in units of 1 / (20 N): at most a half tenth, and a half only upwards.
+    const int twiceError = 2 * ((10 * *whole + *tenth) * count - 10 * digits.DigitSum);
+    return std::abs(twiceError) < count || twiceError == count;
+}
+
+std::string FirstBrokenInvariant(const BirthDigits &digits, int year)
+{
+    if (digits.KeyText.size() != 4 || ReadInt(digits.KeyText) != digits.KeyNumber)
+        return "KeyText " + digits.KeyText + " against KeyNumber";
+    if (digits.Product != digits.KeyNumber * year)
+        return "Product";
+    if (digits.DigitText != std::to_string(digits.Product))
+        return "DigitText " + digits.DigitText;
+    if (digits.Points.size() != digits.DigitText.size())
+        return "number of points";
+    int sum = 0;
+    for (std::size_t i = 0; i < digits.Points.size(); ++i) {
+        const DigitPoint &point = digits.Points[i];
+        if (point.Position != static_cast<int>(i) + 1 || point.Digit != digits.DigitText[i] - '0')
+            return "position or digit of point " + std::to_string(i + 1);
+        if (point.Age != 10 * point.Position + point.Digit ||
+            point.CalendarYear != year + point.Age)
+            return "age or calendar year of point " + std::to_string(i + 1);
+        if (!LabelSpellsAgeAndYear(point))
+            return "label " + point.LabelText;
+        sum += point.Digit;
+    }
+    if (digits.DigitSum != sum)
+        return "DigitSum";
+    if (!CaptionRounds(digits))
+        return "caption " + digits.AverageCaption + " for " + std::to_string(digits.DigitSum) +
+               "/" + std::to_string(digits.Points.size());
+    return {};
+}
+
+TEST(CalculateBirthDigits, EveryDateOfTheCalendarKeepsTheInvariants)
+{
+    int dates = 0;
+    for (int year = 1; year <= 9999; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; IsValidCalendarDate(day, month, year); ++day, ++dates) {
+                const std::string broken =
+                    FirstBrokenInvariant(CalculateBirthDigits(day, month, year), year);
+                if (!broken.empty()) {
+                    FAIL() << broken << " on " << day << "." << month << "." << year;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dates, 3652059);
+}
+
+} // namespace

@@ -1,0 +1,283 @@
+// The command-line calculator: its parsing as functions, and the whole program as a process.
+
+#include "commandline.h"
+#include "dateinput.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(DateInput, ParsesBothFormsAndNothingElse)
+{
+    const struct {
+        const char *text;
+        std::optional<CalendarDate> expected;
+    } cases[] = {
+        {"05.07.1985", CalendarDate{5, 7, 1985}},
+        {"1985-07-05", CalendarDate{5, 7, 1985}},
+        {"29.02.2000", CalendarDate{29, 2, 2000}},
+        {"0001-01-01", CalendarDate{1, 1, 1}},
+        {"31.12.9999", CalendarDate{31, 12, 9999}},
+        {"29.02.2001", std::nullopt},
+        {"29.02.1900", std::nullopt},
+        {"31.04.2000", std::nullopt},
+        {"00.01.2000", std::nullopt},
+        {"01.13.2000", std::nullopt},
+        {"01.01.0000", std::nullopt},
+        {"5.7.1985", std::nullopt},
+        {"1985-7-5", std::nullopt},
+        {"05/07/1985", std::nullopt},
+        {"05-07-1985", std::nullopt},
+        {"1985.07.05", std::nullopt},
+        {"+5.07.1985", std::nullopt},
+        {"05.07.1985x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ParseDate(c.text), c.expected) << c.text;
+}
+
+TEST(DateInput, TrimsBlanksAndWritesDateText)
+{
+    EXPECT_EQ(TrimBlanks(" \t05.07.1985 \r"), "05.07.1985");
+    EXPECT_EQ(TrimBlanks(" \t \r"), "");
+    EXPECT_EQ(DateText({5, 7, 985}), "05.07.0985");
+    EXPECT_EQ(DateText({31, 12, 9999}), "31.12.9999");
+}
+
+TEST(DateInput, QuotesTextSafelyForMessages)
+{
+    EXPECT_EQ(QuoteForMessage("31.02.2001"), "31.02.2001");
+    EXPECT_EQ(QuoteForMessage("\u0434\u0430\u0442\u0430"), "\u0434\u0430\u0442\u0430");
+    EXPECT_EQ(QuoteForMessage("a\tb\x1b[2Jc\x7f"), "a\\tb\\x1B[2Jc\\x7F");
+    EXPECT_EQ(QuoteForMessage("bad \xff\xc3 utf8"), "bad \\xFF\\xC3 utf8");
+    EXPECT_EQ(QuoteForMessage(std::string(64, 'x')), std::string(64, 'x'));
+    EXPECT_EQ(QuoteForMessage(std::string(65, 'x')), std::string(64, 'x') + "...");
+    EXPECT_EQ(QuoteForMessage(std::string(70, '\x01')).size(), 64u * 4 + 3);
+}
+
+TEST(DateInput, SingleCharacterAcceptsExactlyOneCodePoint)
+{
+    EXPECT_EQ(SingleCharacter(","), U',');
+    EXPECT_EQ(SingleCharacter("\u066B"), U'\u066B');
+    EXPECT_EQ(SingleCharacter("\U0001F600"), U'\U0001F600');
+    for (const char *bad : {"", "..", ",x", "\xc3", "\xc0\xae", "\xed\xa0\x80", "\xff"})
+        EXPECT_EQ(SingleCharacter(bad), std::nullopt) << bad;
+}
+
+CommandLine Parse(std::vector<std::string_view> arguments)
+{
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLine, ReadsOptionsAndOperands)
+{
+    const CommandLine line =
+        Parse({"--format", "csv", "05.07.1985", "--decimal-separator=,", "-", "--", "--help"});
+    EXPECT_EQ(line.usageError, "");
+    EXPECT_EQ(line.format, OutputFormat::Csv);
+    EXPECT_EQ(line.decimalSeparator, U',');
+    EXPECT_FALSE(line.showHelp);
+    ASSERT_EQ(line.operands.size(), 3u);
+    EXPECT_EQ(line.operands[0].argumentNumber, 3);
+    EXPECT_EQ(line.operands[1].text, "-");
+    EXPECT_EQ(line.operands[2].text, "--help");
+    EXPECT_EQ(Parse({"--format=json"}).format, OutputFormat::Json);
+    EXPECT_TRUE(Parse({"--version"}).showVersion);
+}
+
+TEST(CommandLine, RejectsMalformedOptions)
+{
+    const std::vector<std::vector<std::string_view>> malformed = {{"--format", "xml"},
+                                                                  {"--format"},
+                                                                  {"--decimal-separator", ""},
+                                                                  {"--decimal-separator", ".,"},
+                                                                  {"--verbose"},
+                                                                  {"-x"},
+                                                                  {"--help=yes"}};
+    for (const auto &arguments : malformed)
+        EXPECT_NE(Parse(arguments).usageError, "") << arguments.front();
+}
+
+// Runs the calculator with `input` on standard input; stdout and stderr are captured whole.
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class CalculatorProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char folder[] = "/tmp/tarvenis-digits-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(folder), nullptr);
+        m_folder = folder;
+    }
+    void TearDown() override
+    {
+        for (const char *name : {"/in", "/out", "/err"})
+            ::unlink((m_folder + name).c_str());
+        ::rmdir(m_folder.c_str());
+    }
+
+    // With `closedOutput`, standard output is a pipe whose reading end is already closed.
+    Outcome Run(std::vector<std::string> arguments, const std::string &input = "",
+                bool closedOutput = false)
+    {
+        std::ofstream(m_folder + "/in", std::ios::binary) << input;
+        int outputPipe[2] = {-1, -1};
+        if (closedOutput && ::pipe(outputPipe) != 0)
+            return {};
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Redirect(m_folder + "/in", STDIN_FILENO, O_RDONLY);
+            if (closedOutput) {
+                ::close(outputPipe[0]);
+                ::dup2(outputPipe[1], STDOUT_FILENO);
+            } else {
+                Redirect(m_folder + "/out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+            }
+            Redirect(m_folder + "/err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+            std::vector<char *> argv{const_cast<char *>(TARVENIS_DIGITS_PATH)};
+            for (std::string &argument : arguments)
+                argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        if (closedOutput) {
+            ::close(outputPipe[0]);
+            ::close(outputPipe[1]);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                closedOutput ? "" : ReadFile(m_folder + "/out"), ReadFile(m_folder + "/err")};
+    }
+
+private:
+    static void Redirect(const std::string &path, int descriptor, int flags)
+    {
+        const int file = ::open(path.c_str(), flags, 0600);
+        ::dup2(file, descriptor);
+        ::close(file);
+    }
+
+    std::string m_folder;
+};
+
+TEST_F(CalculatorProcess, WritesATable)
+{
+    const Outcome outcome = Run({}, "05.07.1985\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, "05.07.1985: 0507 \u00D7 1985 = 1006395\n"
+                           "  11 - 1996\u0433.\n"
+                           "  20 - 2005\u0433.\n"
+                           "  30 - 2015\u0433.\n"
+                           "  46 - 2031\u0433.\n"
+                           "  53 - 2038\u0433.\n"
+                           "  69 - 2054\u0433.\n"
+                           "  75 - 2060\u0433.\n"
+                           "  \u0416\u0423 3.4\n\n");
+}
+
+TEST_F(CalculatorProcess, WritesCsvQuotingTheCaptionWhenNeeded)
+{
+    const std::string header = "date,product,digit_count,digit_sum,average,caption\n";
+    Outcome outcome = Run({"--format", "csv"}, "  05.07.1985 \r\n\n1979-12-25\n29.07.4000");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, header + "05.07.1985,1006395,7,24,3.428571,\u0416\u0423 3.4\n"
+                                    "25.12.1979,4971248,7,35,5.000000,\u0416\u0423 5.0\n"
+                                    "29.07.4000,11628000,8,18,2.250000,\u0416\u0423 2.3\n");
+    outcome = Run({"--format=csv", "--decimal-separator", ",", "05.07.1985"});
+    EXPECT_EQ(outcome.out, header + "05.07.1985,1006395,7,24,3.428571,\"\u0416\u0423 3,4\"\n");
+    outcome = Run({"--format=csv", "--decimal-separator", "\"", "05.07.1985"});
+    EXPECT_EQ(outcome.out, header + "05.07.1985,1006395,7,24,3.428571,\"\u0416\u0423 3\"\"4\"\n");
+}
+
+TEST_F(CalculatorProcess, WritesJsonLines)
+{
+    const Outcome outcome =
+        Run({"--format", "json", "--decimal-separator", "\\", "31.12.5000", "0985-07-05"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out,
+              R"({"date":"31.12.5000","KeyText":"3112","KeyNumber":3112,"Product":15560000,)"
+              R"("DigitText":"15560000","Points":[)"
+              R"({"Position":1,"Digit":1,"Age":11,"CalendarYear":5011,"LabelText":"11 - 5011г."},)"
+              R"({"Position":2,"Digit":5,"Age":25,"CalendarYear":5025,"LabelText":"25 - 5025г."},)"
+              R"({"Position":3,"Digit":5,"Age":35,"CalendarYear":5035,"LabelText":"35 - 5035г."},)"
+              R"({"Position":4,"Digit":6,"Age":46,"CalendarYear":5046,"LabelText":"46 - 5046г."},)"
+              R"({"Position":5,"Digit":0,"Age":50,"CalendarYear":5050,"LabelText":"50 - 5050г."},)"
+              R"({"Position":6,"Digit":0,"Age":60,"CalendarYear":5060,"LabelText":"60 - 5060г."},)"
+              R"({"Position":7,"Digit":0,"Age":70,"CalendarYear":5070,"LabelText":"70 - 5070г."},)"
+              R"({"Position":8,"Digit":0,"Age":80,"CalendarYear":5080,"LabelText":"80 - 5080г."}],)"
+              R"("DigitSum":17,"Average":2.125,"AverageCaption":"ЖУ 2\\1"})"
+              "\n"
+              R"({"date":"05.07.0985","KeyText":"0507","KeyNumber":507,"Product":499395,)"
+              R"("DigitText":"499395","Points":[)"
+              R"({"Position":1,"Digit":4,"Age":14,"CalendarYear":999,"LabelText":"14 - 999г."},)"
+              R"({"Position":2,"Digit":9,"Age":29,"CalendarYear":1014,"LabelText":"29 - 1014г."},)"
+              R"({"Position":3,"Digit":9,"Age":39,"CalendarYear":1024,"LabelText":"39 - 1024г."},)"
+              R"({"Position":4,"Digit":3,"Age":43,"CalendarYear":1028,"LabelText":"43 - 1028г."},)"
+              R"({"Position":5,"Digit":9,"Age":59,"CalendarYear":1044,"LabelText":"59 - 1044г."},)"
+              R"({"Position":6,"Digit":5,"Age":65,"CalendarYear":1050,"LabelText":"65 - 1050г."}],)"
+              R"("DigitSum":39,"Average":6.5,"AverageCaption":"ЖУ 6\\5"})"
+              "\n");
+}
+
+TEST_F(CalculatorProcess, ReportsInvalidDatesAndGoesOn)
+{
+    Outcome outcome = Run({"--format", "csv"}, "05.07.1985\n31.02.2001\n\n\tx\x01y \n25.12.1979\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "tarvenis-digits: line 2: '31.02.2001' is not a valid date\n"
+                           "tarvenis-digits: line 4: 'x\\x01y' is not a valid date\n");
+    EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
+    EXPECT_NE(outcome.out.find("25.12.1979,"), std::string::npos);
+
+    outcome = Run({"--format", "csv", "29.02.2001", "-", "1.1.2000"}, "05.07.1985\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "tarvenis-digits: argument 3: '29.02.2001' is not a valid date\n"
+                           "tarvenis-digits: argument 5: '1.1.2000' is not a valid date\n");
+    EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
+}
+
+TEST_F(CalculatorProcess, RefusesWrongOptionsBeforeDoingAnything)
+{
+    const Outcome outcome = Run({"05.07.1985", "--format", "xml"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "tarvenis-digits: unknown format 'xml' (table, csv or json)\n"
+                           "Try 'tarvenis-digits --help' for more information.\n");
+    EXPECT_EQ(Run({"--help"}).exitCode, 0);
+    EXPECT_NE(Run({"--help"}).out.find("Usage: tarvenis-digits"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}).out, "tarvenis-digits 0.2\n");
+}
+
+TEST_F(CalculatorProcess, StopsWithAMessageWhenTheOutputIsClosed)
+{
+    std::string manyDates;
+    for (int i = 0; i < 20000; ++i)
+        manyDates += "05.07.1985\n";
+    const Outcome outcome = Run({}, manyDates, /*closedOutput=*/true);
+    EXPECT_EQ(outcome.exitCode, 3);
+    EXPECT_EQ(outcome.err, "tarvenis-digits: cannot write standard output: Broken pipe\n");
+}
+
+} // namespace
