@@ -10,11 +10,11 @@ BUILD = cmake --build --preset $(1)
 deps:
 	@./scripts/install-deps.sh
 
-# Builds the release program and runs it.
+# Builds the release program and starts the window.
 run: deps
 	$(call CONFIGURE,release)
 	$(call BUILD,release)
-	./build/release/tools/tarvenis-digits/tarvenis-digits 05.07.1985
+	./build/release/src/app/tarvenis
 
 # Builds and runs every test twice: a plain debug build, then AddressSanitizer with
 # UndefinedBehaviorSanitizer and leak checking.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QList>
+#include <QString>
+
+// The two pieces of a LineChart that Qt Charts cannot draw in this form: a point's mark, a
+// boxed label of its own text, and the square-cornered legend with a shadow.
+
+// A mark stands centred above its point, joined to it by a short connector. Its position is the
+// point's position; it draws upwards from there and is never clipped to the plot area.
+class PointMark : public QGraphicsItem {
+public:
+    PointMark(const QString &text, int connectorLength, QGraphicsItem *parent);
+
+    QString text() const { return m_text; }
+    QRectF boxRect() const;
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    QString m_text;
+    int m_connectorLength;
+    QFont m_font;
+};
+
+// The legend: one row per series, a line in the series' colour and the series' title.
+class ChartLegend : public QGraphicsItem {
+public:
+    struct Row {
+        QColor color;
+        QString title;
+    };
+
+    explicit ChartLegend(QGraphicsItem *parent);
+
+    void setRows(const QList<Row> &rows);
+    const QList<Row> &rows() const { return m_rows; }
+    // The box alone, without its shadow.
+    QRectF boxRect() const;
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+    static constexpr int shadowOffset = 3;
+
+private:
+    int textWidth() const;
+    int symbolWidth() const;
+
+    QList<Row> m_rows;
+    QFont m_font;
+};
+
+// The chart's text font: Arial, 8 points.
+QFont ChartFont();

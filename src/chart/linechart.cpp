@@ -1,0 +1,264 @@
+#include "linechart.h"
+
+#include "chartitems.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int chartMargin = 8;
+// Room above the plot for the marks of the highest points, which stand above its top edge.
+constexpr int topMargin = 18;
+// Qt Charts stacks its items as plot area 0, shades 1, grid 2, axes 3, series 4, legend 5.
+constexpr qreal plotFrameZValue = 2.5;
+constexpr qreal markZValue = 100;
+constexpr qreal legendZValue = 1000;
+
+const QColor gradientTop(255, 128, 64);
+const QColor gridColor(128, 128, 128);
+
+QList<QColor> DefaultPalette()
+{
+    return {QColor(255, 0, 0),     QColor(0, 128, 0),     QColor(255, 255, 0), QColor(0, 0, 255),
+            QColor(255, 255, 255), QColor(128, 128, 128), QColor(255, 0, 255), QColor(0, 128, 128),
+            QColor(0, 0, 128),     QColor(128, 0, 0),     QColor(0, 255, 0),   QColor(128, 128, 0),
+            QColor(128, 0, 128),   QColor(192, 192, 192), QColor(0, 255, 255), QColor(0, 0, 0)};
+}
+
+// A mark without a label shows its value as "#,##0.###" does.
+QString ValueText(double value)
+{
+    QString text = QLocale().toString(value, 'f', 3);
+    const QString decimal = QLocale().decimalPoint();
+    if (text.contains(decimal)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(decimal))
+            text.chop(decimal.size());
+    }
+    return text;
+}
+
+// The smallest round step (1, 2, 5, 10, 20, ...) that keeps labels of `labelExtent` pixels
+// apart on an axis `length` pixels long spanning `range`.
+double RoundStep(double range, double length, double labelExtent)
+{
+    for (double magnitude = 1;; magnitude *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * magnitude;
+            if (length * step / range >= labelExtent)
+                return step;
+        }
+    }
+}
+
+struct Range {
+    double min = 0;
+    double max = 0;
+};
+
+QValueAxis *MakeAxis(Qt::Alignment alignment, QChart *chart)
+{
+    auto *axis = new QValueAxis(chart);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setLabelsFont(ChartFont());
+    axis->setLabelsColor(Qt::black);
+    axis->setLinePen(QPen(Qt::black, 1));
+    axis->setGridLinePen(QPen(gridColor, 1, Qt::DotLine));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    chart->addAxis(axis, alignment);
+    return axis;
+}
+
+// The QChart and its look. Handed to QChartView's constructor: a chart given later by setChart()
+// would leave the view's default chart behind, owned by no one.
+QChart *MakeChart()
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->setBackgroundPen(Qt::NoPen);
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, gradientTop);
+    gradient.setColorAt(1, Qt::white);
+    chart->setBackgroundBrush(gradient);
+    chart->setMargins(QMargins(chartMargin, topMargin, chartMargin, chartMargin));
+    return chart;
+}
+
+} // namespace
+
+LineChart::LineChart(QWidget *parent) : QChartView(MakeChart(), parent)
+{
+    QChart *chart = this->chart();
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing, false);
+
+    // The plot frame is an item of its own so that it lies over the grid lines, which Qt Charts
+    // draws above the plot area's background.
+    m_plotFrame = new QGraphicsRectItem(chart);
+    m_plotFrame->setPen(QPen(Qt::black, 1));
+    m_plotFrame->setBrush(Qt::NoBrush);
+    m_plotFrame->setZValue(plotFrameZValue);
+
+    m_legend = new ChartLegend(chart);
+    m_legend->setZValue(legendZValue);
+    m_legend->hide();
+    connect(chart, &QChart::plotAreaChanged, this, &LineChart::placeOverlays);
+}
+
+LineChart::~LineChart() = default;
+
+void LineChart::attachSeries(LineSeries *series)
+{
+    if (!series->color().isValid())
+        series->setColor(automaticColor());
+    if (!series->parent())
+        series->setParent(this);
+    m_seriesList.append(series);
+    connect(series, &LineSeries::changed, this, &LineChart::scheduleRedraw);
+    scheduleRedraw();
+}
+
+void LineChart::clearSeries()
+{
+    for (LineSeries *series : std::as_const(m_seriesList)) {
+        disconnect(series, nullptr, this, nullptr);
+        if (series->parent() == this)
+            delete series;
+    }
+    m_seriesList.clear();
+    scheduleRedraw();
+}
+
+QColor LineChart::automaticColor() const
+{
+    const QList<QColor> palette = DefaultPalette();
+    const auto taken = [this](const QColor &color) {
+        return std::any_of(m_seriesList.begin(), m_seriesList.end(),
+                           [&color](const LineSeries *s) { return s->color() == color; });
+    };
+    const auto free = std::find_if_not(palette.begin(), palette.end(), taken);
+    return free != palette.end() ? *free : palette.front();
+}
+
+void LineChart::scheduleRedraw()
+{
+    if (m_redrawPending)
+        return;
+    m_redrawPending = true;
+    QMetaObject::invokeMethod(this, &LineChart::redraw, Qt::QueuedConnection);
+}
+
+void LineChart::redraw()
+{
+    m_redrawPending = false;
+    QChart *chart = this->chart();
+    chart->removeAllSeries();
+    for (const LineSeries *series : std::as_const(m_seriesList)) {
+        auto *line = new QLineSeries;
+        line->setPen(QPen(series->color(), series->lineWidth()));
+        for (const LineSeries::Point &point : series->points())
+            line->append(point.x, point.y);
+        chart->addSeries(line);
+    }
+    rebuildAxes();
+    QList<ChartLegend::Row> rows;
+    for (const LineSeries *series : std::as_const(m_seriesList))
+        rows.append({series->color(), series->title()});
+    m_legend->setRows(rows);
+    m_legend->setVisible(!rows.isEmpty());
+    const int legendRoom = rows.isEmpty() ? 0
+                                          : static_cast<int>(m_legend->boxRect().width()) + 1 +
+                                                ChartLegend::shadowOffset;
+    chart->setMargins(QMargins(chartMargin, topMargin, chartMargin + legendRoom, chartMargin));
+    rebuildMarks();
+    // Lay the chart out now, so that the next paint already has the axes and the legend's room.
+    chart->layout()->activate();
+    placeOverlays();
+}
+
+void LineChart::rebuildAxes()
+{
+    QChart *chart = this->chart();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    m_axisX = m_axisY = nullptr;
+    if (m_seriesList.isEmpty() || chart->series().isEmpty())
+        return;
+
+    Range x{INFINITY, -INFINITY};
+    Range y{INFINITY, -INFINITY};
+    for (const LineSeries *series : std::as_const(m_seriesList)) {
+        for (const LineSeries::Point &point : series->points()) {
+            x = {std::min(x.min, point.x), std::max(x.max, point.x)};
+            y = {std::min(y.min, point.y), std::max(y.max, point.y)};
+        }
+    }
+    if (!std::isfinite(x.min))
+        return;
+    // An axis needs some extent; one value alone gets a unit around it.
+    if (x.max == x.min)
+        x.max = x.min + 1;
+    if (y.max == y.min)
+        y.max = y.min + 1;
+
+    m_axisX = MakeAxis(Qt::AlignBottom, chart);
+    m_axisY = MakeAxis(Qt::AlignLeft, chart);
+    m_axisX->setRange(x.min, x.max);
+    m_axisY->setRange(y.min, y.max);
+    const QFontMetrics metrics(ChartFont());
+    const QRectF plot = chart->plotArea();
+    const double widestLabel = metrics.horizontalAdvance(QString::number(std::ceil(x.max))) + 8;
+    m_axisX->setTickInterval(RoundStep(x.max - x.min, plot.width(), widestLabel));
+    m_axisY->setTickInterval(RoundStep(y.max - y.min, plot.height(), metrics.height() + 2));
+    for (QAbstractSeries *line : chart->series()) {
+        line->attachAxis(m_axisX);
+        line->attachAxis(m_axisY);
+    }
+}
+
+void LineChart::rebuildMarks()
+{
+    qDeleteAll(m_marks);
+    m_marks.clear();
+    for (const LineSeries *series : std::as_const(m_seriesList)) {
+        if (!series->marksVisible())
+            continue;
+        for (const LineSeries::Point &point : series->points()) {
+            const QString text = point.label.isEmpty() ? ValueText(point.y) : point.label;
+            auto *mark = new PointMark(text, series->markConnectorLength(), chart());
+            mark->setData(0, QPointF(point.x, point.y));
+            mark->setZValue(markZValue);
+            m_marks.append(mark);
+        }
+    }
+}
+
+// Marks follow their points and the legend stands right of the plot area, wherever the
+// layout has put it.
+void LineChart::placeOverlays()
+{
+    QChart *chart = this->chart();
+    if (!chart->series().isEmpty()) {
+        QAbstractSeries *anyLine = chart->series().front();
+        for (PointMark *mark : std::as_const(m_marks))
+            mark->setPos(chart->mapToPosition(mark->data(0).toPointF(), anyLine).toPoint());
+    }
+    const QRectF plot = chart->plotArea();
+    m_plotFrame->setRect(plot);
+    m_legend->setPos(std::round(plot.right()) + 1, chartMargin);
+}

@@ -1,0 +1,21 @@
+#include "apptitle.h"
+
+namespace {
+
+QString &CurrentTitle()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+QString ApplicationTitle()
+{
+    return CurrentTitle();
+}
+
+void SetApplicationTitle(const QString &title)
+{
+    CurrentTitle() = title;
+}

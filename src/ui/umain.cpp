@@ -1,0 +1,267 @@
+#include "umain.h"
+
+#include "birthdigits.h"
+#include "dateformat.h"
+#include "errorreport.h"
+#include "linechart.h"
+#include "numberformat.h"
+#include "uutil.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QToolButton>
+
+namespace {
+
+const QColor windowColor(255, 128, 64);
+const QString dateFormat = QStringLiteral("dd.MM.yyyy");
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarvenis.0.2"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(630, 375);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, windowColor);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // The classic, unthemed look of the controls; the style belongs to the window.
+    m_classicStyle = QStyleFactory::create(QStringLiteral("Windows"));
+    m_classicStyle->setParent(this);
+
+    createActions();
+    createControls();
+    layOutControls();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createActions()
+{
+    ImageList1 = {QIcon(QStringLiteral(":/images/arrow-up.xpm")),
+                  QIcon(QStringLiteral(":/images/arrow-down.xpm")),
+                  QIcon(QStringLiteral(":/images/cross.xpm")),
+                  QIcon(QStringLiteral(":/images/exclamation.xpm"))};
+
+    ActionList1 = new QActionGroup(this);
+    ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    const auto makeAction = [this](const char *name, const QString &hint, int imageIndex) {
+        auto *action = new QAction(ActionList1);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(hint);
+        if (imageIndex >= 0)
+            action->setIcon(ImageList1[imageIndex]);
+        return action;
+    };
+    actAddDate = makeAction("actAddDate", QStringLiteral("добавить в список"), 1);
+    actDelDate = makeAction("actDelDate", QStringLiteral("удалить из списка"), 0);
+    actClearList = makeAction("actClearList", QStringLiteral("очистить список"), 2);
+    actGraph = makeAction("actGraph", {}, -1);
+    actGraph->setText(QStringLiteral("actGraph"));
+    actHelp = makeAction("actHelp", QStringLiteral("справка"), 3);
+
+    bindHandler(actAddDate, &TfrmMain::actAddDateExecute);
+    bindHandler(actDelDate, &TfrmMain::actDelDateExecute);
+    bindHandler(actClearList, &TfrmMain::actClearListExecute);
+    bindHandler(actGraph, &TfrmMain::actGraphExecute);
+    bindHandler(actHelp, &TfrmMain::actHelpExecute);
+}
+
+void TfrmMain::bindHandler(QAction *action, void (TfrmMain::*handler)())
+{
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunHandler(this, [this, handler] { (this->*handler)(); }); });
+}
+
+void TfrmMain::createControls()
+{
+    Label1 = new QLabel(QStringLiteral("Дата рождения"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    dtpBirth = new QDateEdit(this);
+    dtpBirth->setObjectName(QStringLiteral("dtpBirth"));
+    dtpBirth->setDisplayFormat(dateFormat);
+    dtpBirth->setCalendarPopup(true);
+    dtpBirth->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+
+    Chart1 = new LineChart(this);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setFocusPolicy(Qt::NoFocus);
+    // The series kept in the chart's stored layout; the window owns it, and showing the window
+    // takes it out of the chart again.
+    Series1 = new LineSeries(this);
+    Series1->setColor(Qt::red);
+    Series1->setLineWidth(2);
+    Series1->setMarksVisible(true);
+    Series1->setMarkConnectorLength(2);
+    Chart1->attachSeries(Series1);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // Program changes to the list run with the list's signals blocked, so this hears the user.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
+            [this] { RunHandler(this, [this] { ListBox1Click(); }); });
+
+    SpeedButton1 = createSpeedButton(actAddDate, 8);
+    SpeedButton2 = createSpeedButton(actDelDate, 32);
+    SpeedButton3 = createSpeedButton(actClearList, 56);
+    SpeedButton4 = createSpeedButton(actHelp, 80);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+
+    for (QWidget *control : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(dtpBirth),
+                             static_cast<QWidget *>(ListBox1)})
+        control->setStyle(m_classicStyle);
+}
+
+QToolButton *TfrmMain::createSpeedButton(QAction *action, int left)
+{
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(20, 20));
+    button->setGeometry(left, 50, 23, 22);
+    button->setStyle(m_classicStyle);
+    return button;
+}
+
+void TfrmMain::layOutControls()
+{
+    Label1->move(8, 8);
+    Label1->adjustSize();
+    dtpBirth->setGeometry(8, 24, 97, 21);
+    ListBox1->setGeometry(8, 80, 97, 290);
+    Chart1->setGeometry(112, 6, 505, 365);
+    setTabOrder(dtpBirth, ListBox1);
+    dtpBirth->setFocus();
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    // A restore from the minimised state arrives as a spontaneous show; only the program's
+    // own first show counts.
+    if (!event->spontaneous() && OldDateFormat.isNull())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TfrmMain::FormShow()
+{
+    OldDateFormat = ShortDateFormat();
+    SetShortDateFormat(dateFormat);
+    Chart1->clearSeries();
+    dtpBirth->setDate(QDate::currentDate());
+}
+
+void TfrmMain::FormClose()
+{
+    SetShortDateFormat(OldDateFormat);
+}
+
+int TfrmMain::SelectedIndex() const
+{
+    const QList<QListWidgetItem *> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ListBox1->row(selected.front());
+}
+
+void TfrmMain::actAddDateExecute()
+{
+    const QString text = DateToText(dtpBirth->date());
+    if (InList(*ListBox1, text))
+        return;
+    {
+        const QSignalBlocker programChange(ListBox1);
+        ListBox1->addItem(text);
+        ListBox1->setCurrentRow(ListBox1->count() - 1);
+    }
+    ListBox1->setFocus();
+    actGraph->trigger();
+}
+
+void TfrmMain::actDelDateExecute()
+{
+    const int index = SelectedIndex();
+    if (index < 0)
+        return;
+    dtpBirth->setDate(TextToDate(ListBox1->item(index)->text()));
+    const QSignalBlocker programChange(ListBox1);
+    delete ListBox1->takeItem(index);
+    ListBox1->setCurrentRow(-1);
+    ListBox1->clearSelection();
+}
+
+void TfrmMain::actClearListExecute()
+{
+    const QSignalBlocker programChange(ListBox1);
+    ListBox1->clear();
+}
+
+void TfrmMain::ListBox1Click()
+{
+    actGraph->trigger();
+}
+
+void TfrmMain::actGraphExecute()
+{
+    Chart1->clearSeries();
+    const int index = SelectedIndex();
+    if (index < 0)
+        return;
+    const QString text = ListBox1->item(index)->text();
+    const QDate date = TextToDate(text);
+    const BirthDigits digits =
+        CalculateBirthDigits(date.day(), date.month(), date.year(), DecimalSeparator());
+
+    // Every point takes its series' colour: the digit points' own red is the series' red.
+    auto *digitSeries = new LineSeries;
+    digitSeries->setTitle(text);
+    Chart1->attachSeries(digitSeries);
+    digitSeries->addPoint(0, 0);
+    digitSeries->setMarksVisible(true);
+    digitSeries->setMarkConnectorLength(1);
+    for (const DigitPoint &point : digits.Points)
+        digitSeries->addPoint(point.Position, point.Digit, QString::fromStdString(point.LabelText));
+
+    auto *averageSeries = new LineSeries;
+    Chart1->attachSeries(averageSeries);
+    for (std::size_t k = 0; k <= digits.Points.size(); ++k)
+        averageSeries->addNextPoint(digits.Average);
+    averageSeries->setTitle(QString::fromStdString(digits.AverageCaption));
+}
+
+void TfrmMain::actHelpExecute()
+{
+    // The help window comes with the help page; until then the button does nothing.
+}

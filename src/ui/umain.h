@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QWidget>
+
+class LineChart;
+class LineSeries;
+class QAction;
+class QActionGroup;
+class QDateEdit;
+class QLabel;
+class QListWidget;
+class QStyle;
+class QToolButton;
+
+// The main window: a date picker, the list of dates collected in this run, the tool buttons
+// that work on the list, and the chart of the selected date.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createActions();
+    void layOutControls();
+    QToolButton *createSpeedButton(QAction *action, int left);
+    void bindHandler(QAction *action, void (TfrmMain::*handler)());
+
+    void FormShow();
+    void FormClose();
+    void actAddDateExecute();
+    void actDelDateExecute();
+    void actClearListExecute();
+    void ListBox1Click();
+    void actGraphExecute();
+    void actHelpExecute();
+
+    int SelectedIndex() const;
+
+    QStyle *m_classicStyle = nullptr;
+
+    QLabel *Label1 = nullptr;
+    QDateEdit *dtpBirth = nullptr;
+    LineChart *Chart1 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QActionGroup *ActionList1 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
+    QAction *actAddDate = nullptr;
+    QAction *actDelDate = nullptr;
+    QAction *actClearList = nullptr;
+    QAction *actGraph = nullptr;
+    QList<QIcon> ImageList1;
+    QToolButton *SpeedButton4 = nullptr;
+    QAction *actHelp = nullptr;
+    LineSeries *Series1 = nullptr;
+
+    QString OldDateFormat;
+};

@@ -1,0 +1,12 @@
+#include "uutil.h"
+
+#include <QListWidget>
+
+bool InList(const QListWidget &strings, const QString &text)
+{
+    for (int i = 0; i < strings.count(); ++i) {
+        if (strings.item(i)->text() == text)
+            return true;
+    }
+    return false;
+}

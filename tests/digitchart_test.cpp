@@ -1,0 +1,204 @@
+// The chart of the selected date: its series, marks, axes and legend, and the picture itself.
+
+#include "chartitems.h"
+#include "mainwindowdriver.h"
+#include "numberformat.h"
+
+#include <QChart>
+#include <QImage>
+#include <QLocale>
+#include <QValueAxis>
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor green(0, 128, 0);
+
+QDate Date(const char *text)
+{
+    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy"));
+}
+
+// True when a pixel of `color` lies within `radius` pixels of `where`.
+bool ColorNear(const QImage &image, QPoint where, const QColor &color, int radius = 1)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (image.pixelColor(where + QPoint(dx, dy)) == color)
+                return true;
+    return false;
+}
+
+bool Close(const QColor &a, const QColor &b, int tolerance = 12)
+{
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+class DigitChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { new NumberFormatWatcher(qApp); }
+
+    void showsNothingButTheFrameWhenEmpty()
+    {
+        MainWindowDriver driver;
+        MainWindowDriver::settle();
+        QVERIFY(driver.chart->seriesList().isEmpty());
+        QVERIFY(!driver.chart->axisX());
+        QVERIFY(driver.chart->marks().isEmpty());
+        QVERIFY(!driver.chart->legendItem()->isVisible());
+        const QImage picture = driver.chart->grab().toImage();
+        const QRect plot = driver.chart->chart()->plotArea().toRect();
+        QVERIFY(Close(picture.pixelColor(plot.center()),
+                      picture.pixelColor(plot.left() - 3, plot.center().y())));
+        QVERIFY(ColorNear(picture, QPoint(plot.left(), plot.center().y()), Qt::black));
+        QVERIFY(ColorNear(picture, QPoint(plot.center().x(), plot.bottom()), Qt::black));
+    }
+
+    void drawsTheSelectedDate_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QList<double>>("digits");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<double>("average");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("05.07.1985")
+            << "05.07.1985" << QList<double>{1, 0, 0, 6, 3, 9, 5}
+            << QStringList{"11 - 1996г.", "20 - 2005г.", "30 - 2015г.", "46 - 2031г.",
+                           "53 - 2038г.", "69 - 2054г.", "75 - 2060г."}
+            << 24.0 / 7 << "ЖУ 3.4";
+        QTest::newRow("31.12.5000")
+            << "31.12.5000" << QList<double>{1, 5, 5, 6, 0, 0, 0, 0}
+            << QStringList{"11 - 5011г.", "25 - 5025г.", "35 - 5035г.", "46 - 5046г.",
+                           "50 - 5050г.", "60 - 5060г.", "70 - 5070г.", "80 - 5080г."}
+            << 2.125 << "ЖУ 2.1";
+    }
+
+    void drawsTheSelectedDate()
+    {
+        QFETCH(QString, date);
+        QFETCH(QList<double>, digits);
+        QFETCH(QStringList, labels);
+        QFETCH(double, average);
+        QFETCH(QString, caption);
+
+        MainWindowDriver driver;
+        driver.pickAndAdd(Date("01.01.2000"));
+        driver.pickAndAdd(QDate::fromString(date, QStringLiteral("dd.MM.yyyy")));
+        MainWindowDriver::settle();
+
+        const QList<LineSeries *> series = driver.chart->seriesList();
+        QCOMPARE(series.size(), 2);
+        const LineSeries &digitLine = *series[0];
+        const LineSeries &averageLine = *series[1];
+        QCOMPARE(digitLine.title(), date);
+        QCOMPARE(digitLine.color(), red);
+        QVERIFY(digitLine.marksVisible());
+        QCOMPARE(digitLine.markConnectorLength(), 1);
+        QCOMPARE(averageLine.title(), caption);
+        QCOMPARE(averageLine.color(), green);
+        QVERIFY(!averageLine.marksVisible());
+
+        const qsizetype count = digits.size();
+        QCOMPARE(digitLine.points().size(), count + 1);
+        QCOMPARE(averageLine.points().size(), count + 1);
+        QStringList markTexts{"0"};
+        for (qsizetype i = 0; i <= count; ++i) {
+            const LineSeries::Point &point = digitLine.points()[i];
+            QCOMPARE(point.x, double(i));
+            QCOMPARE(point.y, i == 0 ? 0.0 : digits[i - 1]);
+            QCOMPARE(point.label, i == 0 ? QString() : labels[i - 1]);
+            QCOMPARE(averageLine.points()[i].x, double(i));
+            QCOMPARE(averageLine.points()[i].y, average);
+        }
+        markTexts << labels;
+        QStringList shownMarks;
+        for (const PointMark *mark : driver.chart->marks())
+            shownMarks << mark->text();
+        QCOMPARE(shownMarks, markTexts);
+
+        QCOMPARE(driver.chart->axisX()->min(), 0.0);
+        QCOMPARE(driver.chart->axisX()->max(), double(count));
+        QCOMPARE(driver.chart->axisY()->min(), 0.0);
+        QCOMPARE(driver.chart->axisY()->max(), *std::max_element(digits.begin(), digits.end()));
+        QCOMPARE(driver.chart->axisX()->tickInterval(), 1.0);
+        QCOMPARE(driver.chart->axisY()->tickInterval(), 1.0);
+
+        const QList<ChartLegend::Row> rows = driver.chart->legendItem()->rows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].title, date);
+        QCOMPARE(rows[0].color, red);
+        QCOMPARE(rows[1].title, caption);
+        QCOMPARE(rows[1].color, green);
+    }
+
+    void theCaptionUsesTheDecimalSeparatorInForce()
+    {
+        MainWindowDriver driver;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QEvent localeChange(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &localeChange);
+        driver.pickAndAdd(Date("05.07.1985"));
+        const QString commaCaption = driver.chart->seriesList()[1]->title();
+        QLocale::setDefault(QLocale::c());
+        QCoreApplication::sendEvent(qApp, &localeChange);
+        driver.pickAndAdd(Date("15.07.1985"));
+        QCOMPARE(commaCaption, QStringLiteral("ЖУ 3,4"));
+        QCOMPARE(driver.chart->seriesList()[1]->title(), QStringLiteral("ЖУ 5.4"));
+    }
+
+    void paintsTheWorkedExample()
+    {
+        MainWindowDriver driver;
+        driver.pickAndAdd(Date("05.07.1985"));
+        MainWindowDriver::settle();
+        QChart *chart = driver.chart->chart();
+        const QImage picture = driver.chart->grab().toImage();
+        const QAbstractSeries *line = chart->series().front();
+        const auto at = [chart, line](double x, double y) {
+            return chart->mapToPosition(QPointF(x, y), const_cast<QAbstractSeries *>(line))
+                .toPoint();
+        };
+        const QRect plot = chart->plotArea().toRect();
+
+        // The gradient runs from orange at the top to white at the bottom.
+        QVERIFY(Close(picture.pixelColor(2, 1), QColor(255, 128, 64)));
+        QVERIFY(Close(picture.pixelColor(2, picture.height() - 2), Qt::white));
+        // Red along the digit line, green along the average line.
+        QVERIFY(ColorNear(picture, (at(0, 0) + at(1, 1)) / 2, red));
+        QVERIFY(ColorNear(picture, (at(6, 9) + at(7, 5)) / 2, red));
+        QVERIFY(ColorNear(picture, at(6.5, 24.0 / 7), green));
+        // The mark of (6, 9) stands above the plot's top edge, a light yellow box.
+        const QPoint top = at(6, 9);
+        QCOMPARE(top.y(), plot.top());
+        QVERIFY(ColorNear(picture, top - QPoint(0, 8), QColor(255, 255, 128), 2));
+        QVERIFY(top.y() - 8 < plot.top());
+        // The legend's shadow, dark red, just right of and below its box.
+        const QRectF legend =
+            driver.chart->legendItem()->boxRect().translated(driver.chart->legendItem()->pos());
+        QCOMPARE(picture.pixelColor(legend.bottomRight().toPoint() + QPoint(2, 2)),
+                 QColor(64, 0, 0));
+        QCOMPARE(picture.pixelColor(legend.topLeft().toPoint() + QPoint(1, 1)), QColor(Qt::white));
+    }
+
+    void aNewDrawingReplacesTheOldOne()
+    {
+        MainWindowDriver driver;
+        driver.pickAndAdd(Date("05.07.1985"));
+        driver.pickAndAdd(Date("31.12.5000"));
+        MainWindowDriver::settle();
+        QCOMPARE(driver.chart->seriesList().size(), 2);
+        QCOMPARE(driver.chart->chart()->series().size(), 2);
+        QCOMPARE(driver.chart->legendItem()->rows().size(), 2);
+        QCOMPARE(driver.chart->legendItem()->rows()[0].title, QStringLiteral("31.12.5000"));
+        QCOMPARE(driver.chart->marks().size(), 9);
+    }
+};
+
+QTEST_MAIN(DigitChartTest)
+#include "digitchart_test.moc"

@@ -1,0 +1,244 @@
+// The main window as a user meets it: start-up, the date list commands, errors.
+
+#include "apptitle.h"
+#include "dateformat.h"
+#include "mainwindowdriver.h"
+
+#include <QLabel>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetApplicationTitle(QStringLiteral("Tarvenis.0.2")); }
+
+    void startsWithTodayAnEmptyListAndAnEmptyChart()
+    {
+        MainWindowDriver driver;
+        TfrmMain &window = *driver.window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tarvenis.0.2"));
+        QCOMPARE(window.minimumSize(), QSize(630, 375));
+        QCOMPARE(window.maximumSize(), QSize(630, 375));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 128, 64));
+
+        QCOMPARE(driver.picker->date(), QDate::currentDate());
+        QCOMPARE(driver.picker->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+        QVERIFY(driver.picker->hasFocus());
+        QCOMPARE(driver.list->count(), 0);
+        QCOMPARE(driver.selectedRow(), -1);
+        QVERIFY(driver.chart->seriesList().isEmpty());
+        QCOMPARE(driver.drawings->count(), 0);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Дата рождения"));
+    }
+
+    void placesEveryControl_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("dtpBirth") << "dtpBirth" << QRect(8, 24, 97, 21);
+        QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(8, 50, 23, 22);
+        QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(32, 50, 23, 22);
+        QTest::newRow("SpeedButton3") << "SpeedButton3" << QRect(56, 50, 23, 22);
+        QTest::newRow("SpeedButton4") << "SpeedButton4" << QRect(80, 50, 23, 22);
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(8, 80, 97, 290);
+        QTest::newRow("Chart1") << "Chart1" << QRect(112, 6, 505, 365);
+    }
+
+    void placesEveryControl()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        MainWindowDriver driver;
+        const QWidget *control = driver.window->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+    }
+
+    void toolButtonsShowTheirHintsAndNeverTakeTheFocus_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("add") << 1 << "добавить в список";
+        QTest::newRow("delete") << 2 << "удалить из списка";
+        QTest::newRow("clear") << 3 << "очистить список";
+        QTest::newRow("help") << 4 << "справка";
+    }
+
+    void toolButtonsShowTheirHintsAndNeverTakeTheFocus()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, hint);
+        MainWindowDriver driver;
+        QToolButton *button = driver.button(number);
+        QCOMPARE(button->toolTip(), hint);
+        QVERIFY(button->autoRaise());
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->hasFocus());
+    }
+
+    void tabMovesBetweenPickerAndListOnly()
+    {
+        MainWindowDriver driver;
+        QVERIFY(driver.picker->hasFocus());
+        QTest::keyClick(driver.window.get(), Qt::Key_Tab);
+        QVERIFY(driver.list->hasFocus());
+        QTest::keyClick(driver.window.get(), Qt::Key_Tab);
+        QVERIFY(driver.picker->hasFocus());
+        QTest::keyClick(driver.window.get(), Qt::Key_Backtab);
+        QVERIFY(driver.list->hasFocus());
+    }
+
+    void setsTheDateFormatWhileShownAndRestoresItOnClose()
+    {
+        SetShortDateFormat(QStringLiteral("MM/dd/yyyy"));
+        {
+            MainWindowDriver driver;
+            QCOMPARE(ShortDateFormat(), QStringLiteral("dd.MM.yyyy"));
+            driver.pickAndAdd(QDate(1999, 3, 1));
+            QCOMPARE(driver.entries(), QStringList{"01.03.1999"});
+            driver.window->close();
+        }
+        QCOMPARE(ShortDateFormat(), QStringLiteral("MM/dd/yyyy"));
+        SetShortDateFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+
+    // Each step is one user action: "pick DATE", "add", "del", "clear", "click ROW".
+    void listCommands_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("charted");
+        QTest::addColumn<int>("drawings");
+        QTest::addColumn<QString>("picker");
+
+        QTest::newRow("add to the empty list")
+            << QStringList{"pick 05.07.1985", "add"} << QStringList{"05.07.1985"} << 0
+            << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("a new date goes to the end, even an earlier one")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.1900", "add"}
+            << QStringList{"05.07.1985", "01.01.1900"} << 1 << "01.01.1900" << 2 << "01.01.1900";
+        QTest::newRow("a repeated date changes nothing, with another entry selected")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "click 0",
+                           "pick 01.01.2000", "add"}
+            << QStringList{"05.07.1985", "01.01.2000"} << 0 << "05.07.1985" << 3 << "01.01.2000";
+        QTest::newRow("selecting an entry draws it")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "click 0"}
+            << QStringList{"05.07.1985", "01.01.2000"} << 0 << "05.07.1985" << 3 << "01.01.2000";
+        QTest::newRow("delete puts the date back in the picker and leaves the chart")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "click 0",
+                           "pick 31.12.2020", "del"}
+            << QStringList{"01.01.2000"} << -1 << "05.07.1985" << 3 << "05.07.1985";
+        QTest::newRow("a second delete does nothing")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "del",
+                           "pick 02.02.2002", "del"}
+            << QStringList{} << -1 << "05.07.1985" << 1 << "02.02.2002";
+        QTest::newRow("delete then add puts the date back at the end")
+            << QStringList{"pick 05.07.1985",
+                           "add",
+                           "pick 01.01.2000",
+                           "add",
+                           "click 0",
+                           "del",
+                           "add"}
+            << QStringList{"01.01.2000", "05.07.1985"} << 1 << "05.07.1985" << 4 << "05.07.1985";
+        QTest::newRow("clear empties the list and leaves the chart")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "clear"}
+            << QStringList{} << -1 << "01.01.2000" << 2 << "01.01.2000";
+        QTest::newRow("clear and delete on the empty list do nothing")
+            << QStringList{"pick 05.07.1985", "clear", "del"} << QStringList{} << -1 << "" << 0
+            << "05.07.1985";
+    }
+
+    void listCommands()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, entries);
+        QFETCH(int, selected);
+        QFETCH(QString, charted);
+        QFETCH(int, drawings);
+        QFETCH(QString, picker);
+
+        MainWindowDriver driver;
+        for (const QString &step : steps) {
+            const QString argument = step.section(QLatin1Char(' '), 1);
+            if (step.startsWith(QLatin1String("pick ")))
+                driver.picker->setDate(QDate::fromString(argument, QStringLiteral("dd.MM.yyyy")));
+            else if (step == QLatin1String("add"))
+                driver.clickAdd();
+            else if (step == QLatin1String("del"))
+                driver.clickDelete();
+            else if (step == QLatin1String("clear"))
+                driver.clickClear();
+            else if (step.startsWith(QLatin1String("click ")))
+                driver.clickRow(argument.toInt());
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        QCOMPARE(driver.entries(), entries);
+        QCOMPARE(driver.selectedRow(), selected);
+        QCOMPARE(driver.chartedDate(), charted);
+        QCOMPARE(driver.drawings->count(), drawings);
+        QCOMPARE(driver.picker->date().toString(QStringLiteral("dd.MM.yyyy")), picker);
+    }
+
+    void addingGivesTheListTheFocusAndKeysRedrawAtEveryStep()
+    {
+        MainWindowDriver driver;
+        for (const QDate &date : {QDate(1985, 7, 5), QDate(2000, 1, 1), QDate(5000, 12, 31)})
+            driver.pickAndAdd(date);
+        QVERIFY(driver.list->hasFocus());
+        QCOMPARE(driver.drawings->count(), 3);
+
+        const struct {
+            Qt::Key key;
+            int row;
+        } walk[] = {{Qt::Key_Up, 1},
+                    {Qt::Key_Home, 0},
+                    {Qt::Key_Down, 1},
+                    {Qt::Key_End, 2},
+                    {Qt::Key_PageUp, 0}};
+        int expectedDrawings = 3;
+        for (const auto &step : walk) {
+            QTest::keyClick(driver.list, step.key);
+            QCOMPARE(driver.selectedRow(), step.row);
+            QCOMPARE(driver.drawings->count(), ++expectedDrawings);
+            QCOMPARE(driver.chartedDate(), driver.entries().at(step.row));
+        }
+        QTest::keyClicks(driver.list, QStringLiteral("31"));
+        QCOMPARE(driver.chartedDate(), QStringLiteral("31.12.5000"));
+    }
+
+    void aDateThatCannotBeReadIsReportedAndTheProgramGoesOn()
+    {
+        MainWindowDriver driver;
+        driver.picker->setDate(QDate(2010, 7, 5));
+        // Only a fault elsewhere could put such a text in the list; the handlers must survive it.
+        driver.list->addItem(QStringLiteral("31.02.2001"));
+
+        ErrorBoxSeen seen = AnswerErrorBoxes([&driver] { driver.clickRow(0); });
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("Tarvenis.0.2"));
+        QCOMPARE(seen.text, QStringLiteral("'31.02.2001' is not a valid date."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QVERIFY(driver.chart->seriesList().isEmpty());
+        QCOMPARE(driver.selectedRow(), 0);
+
+        seen = AnswerErrorBoxes([&driver] { driver.clickDelete(); });
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(driver.entries(), QStringList{"31.02.2001"});
+        QCOMPARE(driver.selectedRow(), 0);
+        QCOMPARE(driver.picker->date(), QDate(2010, 7, 5));
+
+        driver.clickAdd();
+        QCOMPARE(driver.chartedDate(), QStringLiteral("05.07.2010"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

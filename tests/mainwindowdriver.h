@@ -1,0 +1,108 @@
+#pragma once
+
+// Drives the main window as a user does: the picker, the tool buttons, the list, the keyboard.
+
+#include "linechart.h"
+#include "umain.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+class MainWindowDriver {
+public:
+    MainWindowDriver() : window(std::make_unique<TfrmMain>())
+    {
+        window->show();
+        QVERIFY2(QTest::qWaitForWindowExposed(window.get()), "the main window never appeared");
+        picker = window->findChild<QDateEdit *>(QStringLiteral("dtpBirth"));
+        list = window->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        chart = window->findChild<LineChart *>(QStringLiteral("Chart1"));
+        drawings = std::make_unique<QSignalSpy>(
+            window->findChild<QAction *>(QStringLiteral("actGraph")), &QAction::triggered);
+    }
+
+    QToolButton *button(int number) const
+    {
+        return window->findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(number));
+    }
+
+    void clickAdd() { QTest::mouseClick(button(1), Qt::LeftButton); }
+    void clickDelete() { QTest::mouseClick(button(2), Qt::LeftButton); }
+    void clickClear() { QTest::mouseClick(button(3), Qt::LeftButton); }
+
+    void pickAndAdd(const QDate &date)
+    {
+        picker->setDate(date);
+        clickAdd();
+    }
+
+    void clickRow(int row)
+    {
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    QStringList entries() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+
+    int selectedRow() const
+    {
+        const QList<QListWidgetItem *> selected = list->selectedItems();
+        return selected.isEmpty() ? -1 : list->row(selected.front());
+    }
+
+    // The date text the chart shows, or "" when it has no series.
+    QString chartedDate() const
+    {
+        return chart->seriesList().isEmpty() ? QString() : chart->seriesList().front()->title();
+    }
+
+    // Lets the chart's scheduled redraw and the window's paint run.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    std::unique_ptr<TfrmMain> window;
+    QDateEdit *picker = nullptr;
+    QListWidget *list = nullptr;
+    LineChart *chart = nullptr;
+    std::unique_ptr<QSignalSpy> drawings;
+};
+
+// What an error box showed; it is answered with OK as soon as it opens.
+struct ErrorBoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int count = 0;
+};
+
+// Watches for modal message boxes while `action` runs, records each and presses OK.
+inline ErrorBoxSeen AnswerErrorBoxes(const std::function<void()> &action)
+{
+    ErrorBoxSeen seen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            ++seen.count;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start(10);
+    action();
+    return seen;
+}

@@ -1,0 +1,78 @@
+#include "dateformat.h"
+#include "errorreport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sets the process-wide short date format for one test and puts the old one back.
+class ShortDateFormatScope {
+public:
+    explicit ShortDateFormatScope(const QString &pattern) : m_saved(ShortDateFormat())
+    {
+        SetShortDateFormat(pattern);
+    }
+    ~ShortDateFormatScope() { SetShortDateFormat(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+TEST(DateText, WritesTwoFigureDayAndMonthAndFourFigureYear)
+{
+    const ShortDateFormatScope format(QStringLiteral("dd.MM.yyyy"));
+    const struct {
+        QDate date;
+        const char *text;
+    } cases[] = {{QDate(1999, 3, 1), "01.03.1999"},
+                 {QDate(2005, 12, 31), "31.12.2005"},
+                 {QDate(2010, 7, 5), "05.07.2010"},
+                 {QDate(985, 7, 5), "05.07.0985"},
+                 {QDate(9999, 12, 31), "31.12.9999"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(DateToText(c.date).toStdString(), c.text);
+        EXPECT_EQ(TextToDate(QString::fromLatin1(c.text)), c.date) << c.text;
+    }
+}
+
+TEST(DateText, ReadsOnlyTheExactFormAndNamesTheTextWhenItFails)
+{
+    const ShortDateFormatScope format(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(TextToDate(QStringLiteral("29.02.2000")), QDate(2000, 2, 29));
+    for (const char *bad : {"29.02.2001", "31.04.2000", "1.03.1999", "01.3.1999", "01/03/1999",
+                            "01-03-1999", "01.03.99", " 01.03.1999", "01.03.1999 ", ""}) {
+        try {
+            TextToDate(QString::fromLatin1(bad));
+            ADD_FAILURE() << "read: " << bad;
+        } catch (const DateConversionError &error) {
+            EXPECT_EQ(std::string(error.what()), "'" + std::string(bad) + "' is not a valid date");
+        }
+    }
+}
+
+TEST(DateText, FollowsTheShortDateFormatInForce)
+{
+    const ShortDateFormatScope format(QStringLiteral("M/d/yy"));
+    EXPECT_EQ(DateToText(QDate(1999, 3, 1)), QStringLiteral("3/1/99"));
+    EXPECT_THROW(TextToDate(QStringLiteral("01.03.1999")), DateConversionError);
+    SetShortDateFormat(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(DateToText(QDate(1999, 3, 1)), QStringLiteral("01.03.1999"));
+}
+
+TEST(ErrorReport, AddsAFullStopAfterCharactersAboveIt)
+{
+    const struct {
+        const char *message;
+        const char *shown;
+    } cases[] = {{"'31.02.2001' is not a valid date", "'31.02.2001' is not a valid date."},
+                 {"Ends with a stop.", "Ends with a stop."},
+                 {"Ends with a bang!", "Ends with a bang!"},
+                 {"Ends with a bracket)", "Ends with a bracket)"},
+                 {"Ends with a figure 7", "Ends with a figure 7."},
+                 {"Кириллица", "Кириллица."},
+                 {"", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ErrorBoxText(std::runtime_error(c.message)).toStdString(), c.shown);
+}
+
+} // namespace
