@@ -107,7 +107,8 @@ private slots:
         SetShortDateFormat(QStringLiteral("dd.MM.yyyy"));
     }
 
-    // Each step is one user action: "pick DATE", "add", "del", "clear", "click ROW".
+    // Each step is one user action: "pick DATE", "type FIGURES" (into the picker's fields),
+    // "add", "del", "clear", "click ROW".
     void listCommands_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -117,9 +118,9 @@ private slots:
         QTest::addColumn<int>("drawings");
         QTest::addColumn<QString>("picker");
 
-        QTest::newRow("add to the empty list")
-            << QStringList{"pick 05.07.1985", "add"} << QStringList{"05.07.1985"} << 0
-            << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("add to the empty list, the date typed into the picker")
+            << QStringList{"type 05071985", "add"} << QStringList{"05.07.1985"} << 0 << "05.07.1985"
+            << 1 << "05.07.1985";
         QTest::newRow("a new date goes to the end, even an earlier one")
             << QStringList{"pick 05.07.1985", "add", "pick 01.01.1900", "add"}
             << QStringList{"05.07.1985", "01.01.1900"} << 1 << "01.01.1900" << 2 << "01.01.1900";
@@ -169,6 +170,8 @@ private slots:
             const QString argument = step.section(QLatin1Char(' '), 1);
             if (step.startsWith(QLatin1String("pick ")))
                 driver.picker->setDate(QDate::fromString(argument, QStringLiteral("dd.MM.yyyy")));
+            else if (step.startsWith(QLatin1String("type ")))
+                driver.typeIntoPicker(argument);
             else if (step == QLatin1String("add"))
                 driver.clickAdd();
             else if (step == QLatin1String("del"))

@@ -44,6 +44,15 @@ public:
         clickAdd();
     }
 
+    // Tabs into the picker, which selects its day field, and types: each field moves on to the
+    // next when it is full.
+    void typeIntoPicker(const QString &figures)
+    {
+        list->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QTest::keyClicks(picker, figures);
+    }
+
     void clickRow(int row)
     {
         const QRect rect = list->visualItemRect(list->item(row));
