@@ -2,7 +2,6 @@
 
 #include "chartitems.h"
 #include "mainwindowdriver.h"
-#include "numberformat.h"
 
 #include <QChart>
 #include <QImage>
@@ -42,7 +41,7 @@ class DigitChartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { new NumberFormatWatcher(qApp); }
+    void initTestCase() { PrepareApplication(); }
 
     void showsNothingButTheFrameWhenEmpty()
     {

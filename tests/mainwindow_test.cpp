@@ -1,6 +1,5 @@
 // The main window as a user meets it: start-up, the date list commands, errors.
 
-#include "apptitle.h"
 #include "dateformat.h"
 #include "mainwindowdriver.h"
 
@@ -10,7 +9,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetApplicationTitle(QStringLiteral("Tarvenis.0.2")); }
+    void initTestCase() { PrepareApplication(); }
 
     void startsWithTodayAnEmptyListAndAnEmptyChart()
     {
@@ -30,6 +29,7 @@ private slots:
         QCOMPARE(driver.selectedRow(), -1);
         QVERIFY(driver.chart->seriesList().isEmpty());
         QCOMPARE(driver.drawings->count(), 0);
+        QVERIFY(!driver.windows.frmAbout->isVisible());
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Дата рождения"));
     }
@@ -85,11 +85,11 @@ private slots:
     {
         MainWindowDriver driver;
         QVERIFY(driver.picker->hasFocus());
-        QTest::keyClick(driver.window.get(), Qt::Key_Tab);
+        QTest::keyClick(driver.window, Qt::Key_Tab);
         QVERIFY(driver.list->hasFocus());
-        QTest::keyClick(driver.window.get(), Qt::Key_Tab);
+        QTest::keyClick(driver.window, Qt::Key_Tab);
         QVERIFY(driver.picker->hasFocus());
-        QTest::keyClick(driver.window.get(), Qt::Key_Backtab);
+        QTest::keyClick(driver.window, Qt::Key_Backtab);
         QVERIFY(driver.list->hasFocus());
     }
 

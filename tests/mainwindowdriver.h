@@ -3,7 +3,7 @@
 // Drives the main window as a user does: the picker, the tool buttons, the list, the keyboard.
 
 #include "linechart.h"
-#include "umain.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -18,10 +18,10 @@
 
 class MainWindowDriver {
 public:
-    MainWindowDriver() : window(std::make_unique<TfrmMain>())
+    MainWindowDriver() : windows(CreateWindows()), window(windows.frmMain.get())
     {
         window->show();
-        QVERIFY2(QTest::qWaitForWindowExposed(window.get()), "the main window never appeared");
+        QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never appeared");
         picker = window->findChild<QDateEdit *>(QStringLiteral("dtpBirth"));
         list = window->findChild<QListWidget *>(QStringLiteral("ListBox1"));
         chart = window->findChild<LineChart *>(QStringLiteral("Chart1"));
@@ -49,7 +49,7 @@ public:
     void typeIntoPicker(const QString &figures)
     {
         list->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Tab);
         QTest::keyClicks(picker, figures);
     }
 
@@ -82,7 +82,8 @@ public:
     // Lets the chart's scheduled redraw and the window's paint run.
     static void settle() { QCoreApplication::processEvents(); }
 
-    std::unique_ptr<TfrmMain> window;
+    ApplicationWindows windows;
+    TfrmMain *window;
     QDateEdit *picker = nullptr;
     QListWidget *list = nullptr;
     LineChart *chart = nullptr;

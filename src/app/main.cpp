@@ -1,30 +1,22 @@
-// Start-up: the application object, the title, the windows, then the event loop until the main
-// window closes.
+// Start-up: the application object, the windows, then the event loop until the main window
+// closes.
 
-#include "apptitle.h"
 #include "errorreport.h"
-#include "numberformat.h"
-#include "umain.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QIcon>
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    new NumberFormatWatcher(&application);
-    SetApplicationTitle(QStringLiteral("Tarvenis.0.2"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tarvenis.xpm")));
-
-    std::unique_ptr<TfrmMain> frmMain;
+    PrepareApplication();
+    ApplicationWindows windows;
     try {
-        frmMain = std::make_unique<TfrmMain>();
+        windows = CreateWindows();
     } catch (const std::exception &error) {
         ReportStartupFailure(error);
         return 1;
     }
-    frmMain->show();
+    windows.frmMain->show();
     return QApplication::exec();
 }

@@ -5,12 +5,14 @@
 #include "errorreport.h"
 #include "linechart.h"
 #include "numberformat.h"
+#include "uabout.h"
 #include "uutil.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -263,5 +265,10 @@ void TfrmMain::actGraphExecute()
 
 void TfrmMain::actHelpExecute()
 {
-    // The help window comes with the help page; until then the button does nothing.
+    // The executable's real folder: the page was installed beside the program, not its link.
+    m_helpWindow->PageURL =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help.htm"));
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }

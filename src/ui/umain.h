@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QStyle;
 class QToolButton;
+class TfrmAbout;
 
 // The main window: a date picker, the list of dates collected in this run, the tool buttons
 // that work on the list, and the chart of the selected date.
@@ -22,6 +23,9 @@ class TfrmMain : public QWidget {
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+    // The window that the help command shows; made after this one at start-up.
+    void setHelpWindow(TfrmAbout *helpWindow) { m_helpWindow = helpWindow; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,4 +69,5 @@ private:
     LineSeries *Series1 = nullptr;
 
     QString OldDateFormat;
+    TfrmAbout *m_helpWindow = nullptr;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "uabout.h"
+#include "umain.h"
+
+#include <memory>
+
+// The program's two windows, made at start-up in this order and kept to the end: the main
+// window first, then the hidden help window. The help window goes first when they are destroyed.
+struct ApplicationWindows {
+    std::unique_ptr<TfrmMain> frmMain;
+    std::unique_ptr<TfrmAbout> frmAbout;
+};
+
+// Readies the application object: its title, its icon, and the regional settings it follows.
+void PrepareApplication();
+
+// Creates both windows, hidden. An error while they are made escapes to the caller.
+ApplicationWindows CreateWindows();

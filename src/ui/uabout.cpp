@@ -1,0 +1,83 @@
+#include "uabout.h"
+
+#include "errorreport.h"
+#include "webview.h"
+
+#include <QEventLoop>
+#include <QFrame>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TfrmAbout::TfrmAbout(QWidget *mainWindow) : m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("О программе..."));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(392, 373);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    setFont(font);
+    // Closing the main window ends the program, whether this window is shown or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(158, 340, 75, 25);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunHandler(this, [this] { Button1Click(); }); });
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(0, 0, 392, 321);
+
+    WebBrowser1 = new WebView(Panel1);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    auto *panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(2, 2, 2, 2);
+    panelLayout->addWidget(WebBrowser1);
+
+    setTabOrder(Button1, WebBrowser1);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        RunHandler(this, [this] { FormShow(); });
+    QWidget::showEvent(event);
+}
+
+void TfrmAbout::FormShow()
+{
+    WebBrowser1->Navigate(PageURL);
+    // Wait for the page with the whole program's events running. A quitting application ends
+    // every event loop, this one too, so the wait can never outlive the program.
+    if (!WebBrowser1->Document()) {
+        QEventLoop wait;
+        connect(WebBrowser1, &WebView::documentArrived, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    if (!m_placed)
+        placeOverMainWindow();
+}
+
+// Centred over the main window, frames included; never beyond the screen's top or left edge.
+void TfrmAbout::placeOverMainWindow()
+{
+    const QRect main = m_mainWindow->frameGeometry();
+    const QSize size = frameGeometry().size();
+    move(std::max(0, main.left() + (main.width() - size.width()) / 2),
+         std::max(0, main.top() + (main.height() - size.height()) / 2));
+    m_placed = true;
+}
+
+void TfrmAbout::Button1Click()
+{
+    WebBrowser1->Stop();
+    close();
+}

@@ -1,0 +1,44 @@
+#include "webview.h"
+
+#include <QFileInfo>
+
+WebView::WebView(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenExternalLinks(true);
+}
+
+void WebView::Navigate(const QString &path)
+{
+    m_requestedPath = path;
+    m_hasDocument = false;
+    if (m_loadPending)
+        return;
+    m_loadPending = true;
+    QMetaObject::invokeMethod(this, &WebView::load, Qt::QueuedConnection);
+}
+
+QTextDocument *WebView::Document() const
+{
+    return m_hasDocument ? document() : nullptr;
+}
+
+void WebView::Stop()
+{
+    m_loadPending = false;
+}
+
+void WebView::load()
+{
+    if (!m_loadPending)
+        return;
+    m_loadPending = false;
+    if (QFileInfo(m_requestedPath).isReadable()) {
+        setSource(QUrl::fromLocalFile(m_requestedPath));
+        clearHistory(); // each request starts the help anew
+    } else {
+        setHtml(QStringLiteral("<p>Не удалось открыть страницу справки:</p><p><tt>%1</tt></p>")
+                    .arg(m_requestedPath.toHtmlEscaped()));
+    }
+    m_hasDocument = true;
+    emit documentArrived();
+}

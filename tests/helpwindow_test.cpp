@@ -1,0 +1,165 @@
+// The help window: opened by the help button, placed over the main window, hidden by "Ok".
+
+#include "mainwindowdriver.h"
+#include "webview.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Help {
+        TfrmAbout *window;
+        WebView *view;
+    };
+
+    static Help HelpOf(MainWindowDriver &driver)
+    {
+        TfrmAbout *window = driver.windows.frmAbout.get();
+        return {window, window->findChild<WebView *>(QStringLiteral("WebBrowser1"))};
+    }
+
+    static void ClickHelp(MainWindowDriver &driver)
+    {
+        QTest::mouseClick(driver.button(4), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    static void FollowLink(const Help &help, const QString &anchor)
+    {
+        QUrl link = help.view->source();
+        link.setFragment(anchor);
+        help.view->setSource(link);
+    }
+
+    static QString HelpPagePath()
+    {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help.htm"));
+    }
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void opensTheHelpPageFromTheProgramsFolder()
+    {
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        QVERIFY(!help.window->isVisible());
+        ClickHelp(driver);
+        QVERIFY(help.window->isVisible());
+        QCOMPARE(help.window->PageURL, HelpPagePath());
+        QVERIFY(help.view->Document());
+        QCOMPARE(help.view->source(), QUrl::fromLocalFile(HelpPagePath()));
+        QVERIFY(help.view->toPlainText().contains(QStringLiteral("Как читать график")));
+        QCOMPARE(help.window->windowTitle(), QStringLiteral("О программе..."));
+        QCOMPARE(help.window->minimumSize(), QSize(392, 373));
+        QCOMPARE(help.window->maximumSize(), QSize(392, 373));
+        QVERIFY(!(help.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(help.window->findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
+                 QStringLiteral("Ok"));
+    }
+
+    void firstShowingIsCentredOverTheMainWindow_data()
+    {
+        QTest::addColumn<QPoint>("mainWindowAt");
+        QTest::addColumn<QPoint>("helpWindowAt");
+        // The main window is 630 x 375, the help window 392 x 373: 119 and 1 pixels in.
+        QTest::newRow("middle of the screen") << QPoint(300, 200) << QPoint(419, 201);
+        QTest::newRow("top-left corner") << QPoint(0, 0) << QPoint(119, 1);
+        QTest::newRow("beyond the top and left edges") << QPoint(-200, -100) << QPoint(0, 0);
+        QTest::newRow("beyond the left edge only") << QPoint(-150, 40) << QPoint(0, 41);
+    }
+
+    void firstShowingIsCentredOverTheMainWindow()
+    {
+        QFETCH(QPoint, mainWindowAt);
+        QFETCH(QPoint, helpWindowAt);
+        MainWindowDriver driver;
+        driver.window->move(mainWindowAt);
+        ClickHelp(driver);
+        QCOMPARE(HelpOf(driver).window->pos(), helpWindowAt);
+    }
+
+    void aHelpCommandWhileShownReloadsNothing()
+    {
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        ClickHelp(driver);
+        FollowLink(help, QStringLiteral("example"));
+        ClickHelp(driver);
+        QVERIFY(help.window->isVisible());
+        QCOMPARE(help.view->source().fragment(), QStringLiteral("example"));
+    }
+
+    void okHidesAndTheNextCommandStartsAgainWhereTheWindowWas()
+    {
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        ClickHelp(driver);
+        help.window->move(40, 50);
+        FollowLink(help, QStringLiteral("example"));
+        QTest::mouseClick(help.window->findChild<QPushButton *>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+        QVERIFY(!help.window->isVisible());
+
+        ClickHelp(driver);
+        QVERIFY(help.window->isVisible());
+        QCOMPARE(help.view->source(), QUrl::fromLocalFile(HelpPagePath()));
+        QCOMPARE(help.window->pos(), QPoint(40, 50));
+    }
+
+    void okStopsALoadButTheTitleBarCloseDoesNot()
+    {
+        QTemporaryDir folder;
+        const QString otherPage = folder.filePath(QStringLiteral("other.htm"));
+        QFile file(otherPage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<p>other page</p>");
+        file.close();
+
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        ClickHelp(driver);
+        help.view->Navigate(otherPage);
+        QTest::mouseClick(help.window->findChild<QPushButton *>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!help.view->Document());
+        QVERIFY(!help.view->toPlainText().contains(QStringLiteral("other page")));
+
+        ClickHelp(driver);
+        help.view->Navigate(otherPage);
+        help.window->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!help.window->isVisible());
+        QVERIFY(help.view->Document());
+        QVERIFY(help.view->toPlainText().contains(QStringLiteral("other page")));
+    }
+
+    void theMainWindowStaysUsableWhileHelpIsOpen()
+    {
+        MainWindowDriver driver;
+        ClickHelp(driver);
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        QCOMPARE(driver.chartedDate(), QStringLiteral("05.07.1985"));
+        QVERIFY(HelpOf(driver).window->isVisible());
+    }
+
+    void aMissingPageIsNamedInTheView()
+    {
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        const QString missing = QStringLiteral("/no/such/<folder>/help.htm");
+        help.window->PageURL = missing;
+        help.window->show();
+        QVERIFY(help.view->Document());
+        QVERIFY(help.view->toPlainText().contains(QStringLiteral("Не удалось открыть")));
+        QVERIFY(help.view->toPlainText().contains(missing));
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "helpwindow_test.moc"
