@@ -4,8 +4,8 @@
 set -eu
 
 packages="
-    cmake ninja-build make g++ pkg-config
-    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+    cmake ninja-build make g++ pkg-config dpkg-dev
+    qt6-base-dev qt6-charts-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
