@@ -33,28 +33,48 @@ char Figure(int value)
 // first figure's place.
 char *WriteFiguresBefore(char *end, std::int32_t number)
 {
-    auto rest = static_cast<std::uint32_t>(number); // unsigned division by 10 is cheaper
-    do {
-        *--end = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
+    // Two figures a step from a table of the pairs 00 to 99: half the divisions.
+    static constexpr char pairs[] = "0001020304050607080910111213141516171819"
+                                    "2021222324252627282930313233343536373839"
+                                    "4041424344454647484950515253545556575859"
+                                    "6061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    auto rest = static_cast<std::uint32_t>(number);
+    while (rest >= 100) {
+        end -= 2;
+        std::memcpy(end, pairs + 2 * (rest % 100), 2);
+        rest /= 100;
+    }
+    if (rest >= 10) {
+        end -= 2;
+        std::memcpy(end, pairs + 2 * rest, 2);
+    } else {
+        *--end = Figure(static_cast<int>(rest));
+    }
     return end;
 }
 
-// "%d%d - %dg." with the Cyrillic г: position and digit are one figure each, so side by side
-// they spell the age.
-void WriteLabelText(std::string &label, std::int32_t position, std::int32_t digit,
-                    std::int32_t calendarYear)
+// Calendar years here stay below 100000.
+std::size_t FigureCount(std::int32_t number)
+{
+    return number < 10 ? 1 : number < 100 ? 2 : number < 1000 ? 3 : number < 10000 ? 4 : 5;
+}
+
+// "%d%d - %dг.": position and digit are one figure each, so side by side they spell the age.
+// Written straight into the string, which is short enough to need no allocation.
+std::string MakeLabelText(std::int32_t position, std::int32_t digit, std::int32_t calendarYear)
 {
     static constexpr char yearSuffix[] = "г.";
-    char text[32];
-    char *end = text + sizeof text - (sizeof yearSuffix - 1);
-    std::memcpy(end, yearSuffix, sizeof yearSuffix - 1);
-    char *start = WriteFiguresBefore(end, calendarYear) - 5;
-    start[0] = Figure(position);
-    start[1] = Figure(digit);
-    std::memcpy(start + 2, " - ", 3);
-    label.assign(start, text + sizeof text);
+    constexpr std::size_t suffixLength = sizeof yearSuffix - 1;
+    const std::size_t yearEnd = 5 + FigureCount(calendarYear);
+    std::string label(yearEnd + suffixLength, ' ');
+    char *text = label.data();
+    text[0] = Figure(position);
+    text[1] = Figure(digit);
+    text[3] = '-';
+    WriteFiguresBefore(text + yearEnd, calendarYear);
+    std::memcpy(text + yearEnd, yearSuffix, suffixLength);
+    return label;
 }
 
 // "ЖУ %2.1f" with exact halves going up. The tenths are rounded from the exact fraction
@@ -116,15 +136,14 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
     result.DigitText.assign(WriteFiguresBefore(digitTextEnd, result.Product), digitTextEnd);
 
     const auto count = static_cast<std::int32_t>(result.DigitText.size());
-    result.Points.resize(result.DigitText.size());
+    result.Points.reserve(result.DigitText.size());
     for (std::int32_t position = 1; position <= count; ++position) {
-        DigitPoint &point = result.Points[static_cast<std::size_t>(position - 1)];
-        point.Position = position;
-        point.Digit = result.DigitText[static_cast<std::size_t>(position - 1)] - '0';
-        point.Age = 10 * position + point.Digit;
-        point.CalendarYear = year + point.Age;
-        WriteLabelText(point.LabelText, point.Position, point.Digit, point.CalendarYear);
-        result.DigitSum += point.Digit;
+        const std::int32_t digit = result.DigitText[static_cast<std::size_t>(position - 1)] - '0';
+        const std::int32_t age = 10 * position + digit;
+        const std::int32_t calendarYear = year + age;
+        result.Points.push_back(
+            {position, digit, age, calendarYear, MakeLabelText(position, digit, calendarYear)});
+        result.DigitSum += digit;
     }
 
     result.Average = static_cast<double>(result.DigitSum) / count;
