@@ -1,6 +1,7 @@
 #include "uabout.h"
 
 #include "errorreport.h"
+#include "fixedwindow.h"
 #include "webview.h"
 
 #include <QEventLoop>
@@ -12,14 +13,7 @@
 TfrmAbout::TfrmAbout(QWidget *mainWindow) : m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("О программе..."));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(392, 373);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    SetUpFixedWindow(*this, QStringLiteral("О программе..."), QSize(392, 373));
     // Closing the main window ends the program, whether this window is shown or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 

@@ -3,6 +3,7 @@
 #include "birthdigits.h"
 #include "dateformat.h"
 #include "errorreport.h"
+#include "fixedwindow.h"
 #include "linechart.h"
 #include "numberformat.h"
 #include "uabout.h"
@@ -31,14 +32,7 @@ const QString dateFormat = QStringLiteral("dd.MM.yyyy");
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tarvenis.0.2"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(630, 375);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
+    SetUpFixedWindow(*this, QStringLiteral("Tarvenis.0.2"), QSize(630, 375));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, windowColor);
     setPalette(palette);

@@ -57,12 +57,36 @@ void AppendJsonString(std::string &out, const std::string &text)
     out += '"';
 }
 
-void AppendJsonKey(std::string &out, const char *key)
-{
-    out += '"';
-    out += key;
-    out += "\":";
-}
+// Writes one JSON object member by member, with the commas between them.
+class JsonObject {
+public:
+    explicit JsonObject(std::string &out) : m_out(out) { m_out += '{'; }
+    ~JsonObject() { m_out += '}'; }
+    JsonObject(const JsonObject &) = delete;
+    JsonObject &operator=(const JsonObject &) = delete;
+
+    void number(const char *key, std::int32_t value) { AppendNumber(beginMember(key), value); }
+    void number(const char *key, double value) { AppendDouble(beginMember(key), value); }
+    void text(const char *key, const std::string &value)
+    {
+        AppendJsonString(beginMember(key), value);
+    }
+    // The caller appends the member's value to the returned text.
+    std::string &beginMember(const char *key)
+    {
+        if (!m_empty)
+            m_out += ',';
+        m_empty = false;
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+        return m_out;
+    }
+
+private:
+    std::string &m_out;
+    bool m_empty = true;
+};
 
 void AppendTable(std::string &out, const std::string &dateText, const BirthDigits &digits)
 {
@@ -102,59 +126,36 @@ void AppendCsv(std::string &out, const std::string &dateText, const BirthDigits 
 
 void AppendJsonPoint(std::string &out, const DigitPoint &point)
 {
-    out += '{';
-    AppendJsonKey(out, "Position");
-    AppendNumber(out, point.Position);
-    out += ',';
-    AppendJsonKey(out, "Digit");
-    AppendNumber(out, point.Digit);
-    out += ',';
-    AppendJsonKey(out, "Age");
-    AppendNumber(out, point.Age);
-    out += ',';
-    AppendJsonKey(out, "CalendarYear");
-    AppendNumber(out, point.CalendarYear);
-    out += ',';
-    AppendJsonKey(out, "LabelText");
-    AppendJsonString(out, point.LabelText);
-    out += '}';
+    JsonObject object(out);
+    object.number("Position", point.Position);
+    object.number("Digit", point.Digit);
+    object.number("Age", point.Age);
+    object.number("CalendarYear", point.CalendarYear);
+    object.text("LabelText", point.LabelText);
 }
 
 void AppendJson(std::string &out, const std::string &dateText, const BirthDigits &digits)
 {
-    out += '{';
-    AppendJsonKey(out, "date");
-    AppendJsonString(out, dateText);
-    out += ',';
-    AppendJsonKey(out, "KeyText");
-    AppendJsonString(out, digits.KeyText);
-    out += ',';
-    AppendJsonKey(out, "KeyNumber");
-    AppendNumber(out, digits.KeyNumber);
-    out += ',';
-    AppendJsonKey(out, "Product");
-    AppendNumber(out, digits.Product);
-    out += ',';
-    AppendJsonKey(out, "DigitText");
-    AppendJsonString(out, digits.DigitText);
-    out += ',';
-    AppendJsonKey(out, "Points");
-    out += '[';
-    for (std::size_t i = 0; i < digits.Points.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendJsonPoint(out, digits.Points[i]);
+    {
+        JsonObject object(out);
+        object.text("date", dateText);
+        object.text("KeyText", digits.KeyText);
+        object.number("KeyNumber", digits.KeyNumber);
+        object.number("Product", digits.Product);
+        object.text("DigitText", digits.DigitText);
+        std::string &points = object.beginMember("Points");
+        points += '[';
+        for (std::size_t i = 0; i < digits.Points.size(); ++i) {
+            if (i > 0)
+                points += ',';
+            AppendJsonPoint(points, digits.Points[i]);
+        }
+        points += ']';
+        object.number("DigitSum", digits.DigitSum);
+        object.number("Average", digits.Average);
+        object.text("AverageCaption", digits.AverageCaption);
     }
-    out += "],";
-    AppendJsonKey(out, "DigitSum");
-    AppendNumber(out, digits.DigitSum);
-    out += ',';
-    AppendJsonKey(out, "Average");
-    AppendDouble(out, digits.Average);
-    out += ',';
-    AppendJsonKey(out, "AverageCaption");
-    AppendJsonString(out, digits.AverageCaption);
-    out += "}\n";
+    out += '\n';
 }
 
 } // namespace
