@@ -90,7 +90,24 @@ public:
     std::unique_ptr<QSignalSpy> drawings;
 };
 
-// What an error box showed; it is answered with OK as soon as it opens.
+// While it lives, hands every modal dialog of type Dialog that comes up to `answer`, which must
+// close it.
+template <typename Dialog> class DialogAnswerer {
+public:
+    explicit DialogAnswerer(std::function<void(Dialog *)> answer)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [answer = std::move(answer)] {
+            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()))
+                answer(dialog);
+        });
+        m_poll.start(10);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+// What the error boxes showed while an action ran; each was answered with OK.
 struct ErrorBoxSeen {
     QString title;
     QString text;
@@ -98,21 +115,16 @@ struct ErrorBoxSeen {
     int count = 0;
 };
 
-// Watches for modal message boxes while `action` runs, records each and presses OK.
 inline ErrorBoxSeen AnswerErrorBoxes(const std::function<void()> &action)
 {
     ErrorBoxSeen seen;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            ++seen.count;
-            box->button(QMessageBox::Ok)->click();
-        }
+    const DialogAnswerer<QMessageBox> answerer([&seen](QMessageBox *box) {
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        ++seen.count;
+        box->button(QMessageBox::Ok)->click();
     });
-    watcher.start(10);
     action();
     return seen;
 }

@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 
 void PrepareApplication()
 {
+    // The program keeps no settings. Qt's own file dialog would keep its history in the user's
+    // configuration; a place that no one can create leaves it nowhere to write or read.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null/"));
     new NumberFormatWatcher(qApp);
     SetApplicationTitle(QStringLiteral("Tarvenis.0.2"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tarvenis.xpm")));

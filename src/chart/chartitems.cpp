@@ -16,8 +16,10 @@ const QColor legendShadow(64, 0, 0);
 
 QFont ChartFont()
 {
+    // Sized in pixels, 8 points at 96 dots per inch, so that printers and files of any
+    // resolution scale the text with the rest of the picture.
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(8);
+    font.setPixelSize(11);
     return font;
 }
 

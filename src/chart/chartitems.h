@@ -53,5 +53,5 @@ private:
     QFont m_font;
 };
 
-// The chart's text font: Arial, 8 points.
+// The chart's text font: Arial, 8 points as on a 96 dots-per-inch screen.
 QFont ChartFont();

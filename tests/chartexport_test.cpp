@@ -1,0 +1,279 @@
+// The chart in the user's hands: its context menu, the clipboard, files of three types, paper.
+
+#include "chartexport.h"
+#include "mainwindowdriver.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+struct MenuEntry {
+    QString text;
+    bool enabled;
+};
+
+// Opens the chart's context menu as the right mouse button does; `choose` picks an entry by its
+// text, or none. Returns the entries as the menu showed them.
+QList<MenuEntry> UseChartMenu(MainWindowDriver &driver, const QString &choose = {})
+{
+    QList<MenuEntry> entries;
+    QTimer::singleShot(0, [&entries, &choose] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            entries.append({action->text(), action->isEnabled()});
+            if (action->text() == choose)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    QWidget *viewport = driver.chart->viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport, &event);
+    return entries;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pixels dark enough to be text, lines of the frame and axes: a measure of the picture's ink.
+int DarkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 80;
+    return dark;
+}
+
+int PdfPageCount(const QByteArray &pdf)
+{
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
+                            pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
+                            pdf.count("/Type /Page>"));
+}
+
+// Files larger than `bytes` cannot be written while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class ChartExportTest : public QObject {
+    Q_OBJECT
+
+    static inline QTemporaryDir s_home;
+
+public:
+    // The save dialog starts in the user's folders: give it an empty home of its own.
+    static void initMain() { qputenv("HOME", s_home.path().toLocal8Bit()); }
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void theMenuOffersItsEntriesOnlyWithAChart()
+    {
+        MainWindowDriver driver;
+        QList<MenuEntry> entries = UseChartMenu(driver);
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[0].text, QStringLiteral("Копировать изображение"));
+        QCOMPARE(entries[1].text, QStringLiteral("Сохранить как…"));
+        QCOMPARE(entries[2].text, QStringLiteral("Печать…"));
+        for (const MenuEntry &entry : entries)
+            QVERIFY(!entry.enabled);
+
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        entries = UseChartMenu(driver);
+        QCOMPARE(entries.size(), 3);
+        for (const MenuEntry &entry : entries)
+            QVERIFY(entry.enabled);
+    }
+
+    void copyPutsThePictureOnTheClipboard()
+    {
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        UseChartMenu(driver, QStringLiteral("Копировать изображение"));
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), driver.chart->size());
+        QCOMPARE(copied.pixelColor(2, 1).red(), 255);
+    }
+
+    void saveAsProposesTheDateAndWritesTheChosenFile()
+    {
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QString proposed;
+        const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
+            proposed = dialog->selectedFiles().value(0);
+            dialog->selectFile(folder.filePath(QStringLiteral("chart")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        UseChartMenu(driver, QStringLiteral("Сохранить как…"));
+        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("05.07.1985.png"));
+        QImage saved(folder.filePath(QStringLiteral("chart.png")));
+        QCOMPARE(saved.size(), driver.chart->size() * 2);
+    }
+
+    void writesEachType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "chart.png";
+        QTest::newRow("svg") << "chart.svg";
+        QTest::newRow("pdf") << "chart.pdf";
+    }
+
+    void writesEachType()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QCOMPARE(SaveChart(*driver.chart, path), QString());
+
+        const QByteArray bytes = ReadAll(path);
+        if (name.endsWith(QLatin1String(".png"))) {
+            const QImage image = QImage::fromData(bytes, "png");
+            QCOMPARE(image.size(), driver.chart->size() * 2);
+            // The picture that the screen shows: orange at the top, white at the bottom, and the
+            // digit line's red.
+            QCOMPARE(image.pixelColor(4, 2).red(), 255);
+            QVERIFY(image.pixelColor(4, image.height() - 3).blue() > 240);
+            bool hasRed = false;
+            for (int y = 0; y < image.height() && !hasRed; ++y)
+                for (int x = 0; x < image.width() && !hasRed; ++x)
+                    hasRed = image.pixelColor(x, y) == QColor(255, 0, 0);
+            QVERIFY(hasRed);
+        } else if (name.endsWith(QLatin1String(".svg"))) {
+            QVERIFY(QSvgRenderer(bytes).isValid());
+            QVERIFY(bytes.contains("#ff0000"));
+            QVERIFY(bytes.contains("#008000"));
+            QVERIFY(bytes.contains(QStringLiteral("69 - 2054г.").toUtf8()));
+            QVERIFY(bytes.contains(QStringLiteral("ЖУ 3.4").toUtf8()));
+        } else {
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QCOMPARE(PdfPageCount(bytes), 1);
+        }
+    }
+
+    void aFailedSaveIsReportedAndLeavesNoFile()
+    {
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        // Nothing, not even the superuser, can create a file in this folder.
+        const QString path = QStringLiteral("/proc/chart.png");
+        const DialogAnswerer<QFileDialog> answerer([&path](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        const ErrorBoxSeen seen =
+            AnswerErrorBoxes([&driver] { UseChartMenu(driver, QStringLiteral("Сохранить как…")); });
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(seen.count, 1);
+        QVERIFY(
+            seen.text.startsWith(QStringLiteral("Не удалось сохранить файл «/proc/chart.png»: ")));
+    }
+
+    void anExistingFileSurvivesAFailedSave()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chart.png"));
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the old picture");
+        existing.close();
+
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QString reason;
+        {
+            const FileSizeLimit fullDisk(1024);
+            reason = SaveChart(*driver.chart, path);
+        }
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(ReadAll(path), QByteArray("the old picture"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"chart.png"});
+    }
+
+    // Printers and PDF pages have far more dots per inch than a screen; the picture must not
+    // change with them, its texts above all.
+    void drawsTheSamePictureAtAnyResolution()
+    {
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        const QImage screen = ChartImage(*driver.chart);
+        QImage printerLike(screen.size(), QImage::Format_ARGB32_Premultiplied);
+        const int dotsPerMeter = qRound(1200 / 0.0254);
+        printerLike.setDotsPerMeterX(dotsPerMeter);
+        printerLike.setDotsPerMeterY(dotsPerMeter);
+        printerLike.fill(Qt::white);
+        QPainter painter(&printerLike);
+        RenderChart(*driver.chart, painter, QRectF(QPointF(0, 0), screen.size()));
+        painter.end();
+        const int screenInk = DarkPixels(screen);
+        QVERIFY2(std::abs(DarkPixels(printerLike) - screenInk) < screenInk / 20,
+                 qPrintable(QStringLiteral("%1 dark pixels against %2 on the screen")
+                                .arg(DarkPixels(printerLike))
+                                .arg(screenInk)));
+    }
+
+    void printsOnOnePage()
+    {
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        PrintChart(*driver.chart, printer);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(PdfPageCount(ReadAll(printer.outputFileName())), 1);
+    }
+};
+
+QTEST_MAIN(ChartExportTest)
+#include "chartexport_test.moc"
