@@ -87,17 +87,16 @@ void TfrmMain::createActions()
     actGraph->setText(QStringLiteral("actGraph"));
     actHelp = makeAction("actHelp", QStringLiteral("справка"), 3);
 
-    bindHandler(actAddDate, &TfrmMain::actAddDateExecute);
-    bindHandler(actDelDate, &TfrmMain::actDelDateExecute);
-    bindHandler(actClearList, &TfrmMain::actClearListExecute);
-    bindHandler(actGraph, &TfrmMain::actGraphExecute);
-    bindHandler(actHelp, &TfrmMain::actHelpExecute);
+    connect(actAddDate, &QAction::triggered, this, handlerSlot(&TfrmMain::actAddDateExecute));
+    connect(actDelDate, &QAction::triggered, this, handlerSlot(&TfrmMain::actDelDateExecute));
+    connect(actClearList, &QAction::triggered, this, handlerSlot(&TfrmMain::actClearListExecute));
+    connect(actGraph, &QAction::triggered, this, handlerSlot(&TfrmMain::actGraphExecute));
+    connect(actHelp, &QAction::triggered, this, handlerSlot(&TfrmMain::actHelpExecute));
 }
 
-void TfrmMain::bindHandler(QAction *action, void (TfrmMain::*handler)())
+std::function<void()> TfrmMain::handlerSlot(void (TfrmMain::*handler)())
 {
-    connect(action, &QAction::triggered, this,
-            [this, handler] { RunHandler(this, [this, handler] { (this->*handler)(); }); });
+    return [this, handler] { RunHandler(this, [this, handler] { (this->*handler)(); }); };
 }
 
 void TfrmMain::createControls()
@@ -136,7 +135,7 @@ void TfrmMain::createControls()
     ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Program changes to the list run with the list's signals blocked, so this hears the user.
     connect(ListBox1, &QListWidget::itemSelectionChanged, this,
-            [this] { RunHandler(this, [this] { ListBox1Click(); }); });
+            handlerSlot(&TfrmMain::ListBox1Click));
 
     SpeedButton1 = createSpeedButton(actAddDate, 8);
     SpeedButton2 = createSpeedButton(actDelDate, 32);
@@ -209,10 +208,7 @@ void TfrmMain::showChartMenu(const QPoint &globalPosition)
     const bool hasChart = !Chart1->seriesList().isEmpty();
     const auto addEntry = [&menu, hasChart, this](const QString &text,
                                                   void (TfrmMain::*handler)()) {
-        QAction *entry = menu.addAction(text, this, [this, handler] {
-            RunHandler(this, [this, handler] { (this->*handler)(); });
-        });
-        entry->setEnabled(hasChart);
+        menu.addAction(text, this, handlerSlot(handler))->setEnabled(hasChart);
     };
     addEntry(QStringLiteral("Копировать изображение"), &TfrmMain::copyChartImage);
     addEntry(QStringLiteral("Сохранить как…"), &TfrmMain::saveChartAs);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class LineChart;
 class LineSeries;
 class QAction;
@@ -37,7 +39,8 @@ private:
     void createActions();
     void layOutControls();
     QToolButton *createSpeedButton(QAction *action, int left);
-    void bindHandler(QAction *action, void (TfrmMain::*handler)());
+    // A slot that runs `handler` as an event handler: an error it raises is reported.
+    std::function<void()> handlerSlot(void (TfrmMain::*handler)());
 
     void FormShow();
     void FormClose();
