@@ -5,7 +5,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DTARVENIS_WARNINGS_AS_ERRORS=$(WERROR) > /dev/null
 BUILD = cmake --build --preset $(1)
 
-.PHONY: deps run test bench
+.PHONY: deps run test bench fuzz
 
 deps:
 	@./scripts/install-deps.sh
@@ -31,3 +31,16 @@ bench: deps
 	$(call BUILD,release)
 	./build/release/bench/calculation_bench
 	./bench/whole-calendar.sh ./build/release/tools/tarvenis-digits/tarvenis-digits
+
+# Runs each libFuzzer target for FUZZ_SECONDS, starting from the seeds in tests/fuzz/corpus.
+FUZZ_SECONDS ?= 60
+FUZZERS = textdate dateline commandline
+fuzz: deps
+	$(call CONFIGURE,fuzz)
+	$(call BUILD,fuzz)
+	for target in $(FUZZERS); do \
+	    mkdir -p build/fuzz/corpus/$$target && \
+	    ./build/fuzz/tests/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+	        -artifact_prefix=build/fuzz/$$target- \
+	        build/fuzz/corpus/$$target tests/fuzz/corpus/$$target || exit 1; \
+	done
