@@ -151,6 +151,9 @@ private slots:
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("05.07.1985.png"));
         QImage saved(folder.filePath(QStringLiteral("chart.png")));
         QCOMPARE(saved.size(), driver.chart->size() * 2);
+        // The dialog has kept no history: the program writes only what it was asked to.
+        QVERIFY(
+            QDir(s_home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     void writesEachType_data()

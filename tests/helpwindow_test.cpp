@@ -3,9 +3,21 @@
 #include "mainwindowdriver.h"
 #include "webview.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+// Stands in for the user's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -146,6 +158,31 @@ private slots:
         driver.pickAndAdd(QDate(1985, 7, 5));
         QCOMPARE(driver.chartedDate(), QStringLiteral("05.07.1985"));
         QVERIFY(HelpOf(driver).window->isVisible());
+    }
+
+    void linksToTheWebOpenInTheBrowserNotInTheView()
+    {
+        QTemporaryDir folder;
+        const QString page = folder.filePath(QStringLiteral("links.htm"));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<p><a href=\"https://example.org/\">web</a></p>");
+        file.close();
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        help.window->PageURL = page;
+        help.window->show();
+        // The keyboard way to a link: Tab selects it, Return follows it.
+        help.view->setFocus();
+        QTest::keyClick(help.view, Qt::Key_Tab);
+        QTest::keyClick(help.view, Qt::Key_Return);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+        QCOMPARE(help.view->source(), QUrl::fromLocalFile(page));
     }
 
     void aMissingPageIsNamedInTheView()
