@@ -222,10 +222,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("chart.png"));
-        QFile existing(path);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("the old picture");
-        existing.close();
+        QVERIFY(WriteTestFile(path, "the old picture"));
 
         MainWindowDriver driver;
         driver.pickAndAdd(QDate(1985, 7, 5));

@@ -127,10 +127,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString otherPage = folder.filePath(QStringLiteral("other.htm"));
-        QFile file(otherPage);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<p>other page</p>");
-        file.close();
+        QVERIFY(WriteTestFile(otherPage, "<p>other page</p>"));
 
         MainWindowDriver driver;
         const Help help = HelpOf(driver);
@@ -164,10 +161,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString page = folder.filePath(QStringLiteral("links.htm"));
-        QFile file(page);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<p><a href=\"https://example.org/\">web</a></p>");
-        file.close();
+        QVERIFY(WriteTestFile(page, "<p><a href=\"https://example.org/\">web</a></p>"));
         UrlCatcher browser;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
 

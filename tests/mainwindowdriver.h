@@ -90,6 +90,13 @@ public:
     std::unique_ptr<QSignalSpy> drawings;
 };
 
+// Writes a small file for a test; false when it cannot.
+inline bool WriteTestFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // While it lives, hands every modal dialog of type Dialog that comes up to `answer`, which must
 // close it.
 template <typename Dialog> class DialogAnswerer {
