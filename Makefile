@@ -32,6 +32,7 @@ bench: deps
 	./build/release/bench/calculation_bench
 	./bench/whole-calendar.sh ./build/release/tools/tarvenis-digits/tarvenis-digits
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/chart_bench
+	./build/release/bench/startup_bench
 
 # Runs each libFuzzer target for FUZZ_SECONDS, starting from the seeds in tests/fuzz/corpus.
 FUZZ_SECONDS ?= 60

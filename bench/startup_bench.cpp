@@ -1,0 +1,65 @@
+// Start-up time of the window program against a minimal Qt Charts window, measured side by side:
+// each run starts the program offscreen and ends it at its first paint.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+void RunToFirstPaint(benchmark::State &state, const char *program)
+{
+    const std::string preload = std::string("LD_PRELOAD=") + FIRSTPAINT_PROBE_PATH;
+    std::vector<char *> environment;
+    for (char **variable = environ; *variable; ++variable)
+        environment.push_back(*variable);
+    environment.push_back(const_cast<char *>(preload.c_str()));
+    environment.push_back(const_cast<char *>("QT_QPA_PLATFORM=offscreen"));
+    environment.push_back(nullptr);
+    char *arguments[] = {const_cast<char *>(program), nullptr};
+
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()) != 0) {
+            state.SkipWithError("cannot start the program");
+            return;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the program did not end at its first paint");
+            return;
+        }
+    }
+}
+
+void BM_StartUp_Tarvenis(benchmark::State &state)
+{
+    RunToFirstPaint(state, TARVENIS_PATH);
+}
+void BM_StartUp_MinimalChartWindow(benchmark::State &state)
+{
+    RunToFirstPaint(state, MINIMAL_CHART_WINDOW_PATH);
+}
+
+// Interleaved repetitions, so that both meet the same state of the machine.
+BENCHMARK(BM_StartUp_MinimalChartWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_StartUp_Tarvenis)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+} // namespace
+
+BENCHMARK_MAIN();
