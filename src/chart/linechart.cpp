@@ -165,15 +165,28 @@ void LineChart::redraw()
 {
     m_redrawPending = false;
     QChart *chart = this->chart();
-    chart->removeAllSeries();
-    for (const LineSeries *series : std::as_const(m_seriesList)) {
-        auto *line = new QLineSeries;
-        line->setPen(QPen(series->color(), series->lineWidth()));
-        for (const LineSeries::Point &point : series->points())
-            line->append(point.x, point.y);
-        chart->addSeries(line);
+    // A drawing that replaces lines by as many others keeps Qt Charts' series and axes and
+    // only hands them new points and ranges: rebuilding them costs more than the drawing.
+    const bool sameShape = m_axisX && hasPoints() && chart->series().size() == m_seriesList.size();
+    if (!sameShape) {
+        chart->removeAllSeries();
+        for (qsizetype i = 0; i < m_seriesList.size(); ++i)
+            chart->addSeries(new QLineSeries);
     }
-    rebuildAxes();
+    for (qsizetype i = 0; i < m_seriesList.size(); ++i) {
+        const LineSeries *series = m_seriesList[i];
+        auto *line = static_cast<QLineSeries *>(chart->series()[i]);
+        line->setPen(QPen(series->color(), series->lineWidth()));
+        QList<QPointF> points;
+        points.reserve(series->points().size());
+        for (const LineSeries::Point &point : series->points())
+            points.append(QPointF(point.x, point.y));
+        line->replace(points);
+    }
+    if (sameShape)
+        setAxisRanges();
+    else
+        rebuildAxes();
     QList<ChartLegend::Row> rows;
     for (const LineSeries *series : std::as_const(m_seriesList))
         rows.append({series->color(), series->title()});
@@ -189,6 +202,12 @@ void LineChart::redraw()
     placeOverlays();
 }
 
+bool LineChart::hasPoints() const
+{
+    return std::any_of(m_seriesList.begin(), m_seriesList.end(),
+                       [](const LineSeries *series) { return !series->points().isEmpty(); });
+}
+
 void LineChart::rebuildAxes()
 {
     QChart *chart = this->chart();
@@ -197,9 +216,21 @@ void LineChart::rebuildAxes()
         delete axis;
     }
     m_axisX = m_axisY = nullptr;
-    if (m_seriesList.isEmpty() || chart->series().isEmpty())
+    if (!hasPoints())
         return;
 
+    m_axisX = MakeAxis(Qt::AlignBottom, chart);
+    m_axisY = MakeAxis(Qt::AlignLeft, chart);
+    for (QAbstractSeries *line : chart->series()) {
+        line->attachAxis(m_axisX);
+        line->attachAxis(m_axisY);
+    }
+    setAxisRanges();
+}
+
+// Each axis spans exactly the values of the listed series, labelled at a round step.
+void LineChart::setAxisRanges()
+{
     Range x{INFINITY, -INFINITY};
     Range y{INFINITY, -INFINITY};
     for (const LineSeries *series : std::as_const(m_seriesList)) {
@@ -208,27 +239,18 @@ void LineChart::rebuildAxes()
             y = {std::min(y.min, point.y), std::max(y.max, point.y)};
         }
     }
-    if (!std::isfinite(x.min))
-        return;
     // An axis needs some extent; one value alone gets a unit around it.
     if (x.max == x.min)
         x.max = x.min + 1;
     if (y.max == y.min)
         y.max = y.min + 1;
-
-    m_axisX = MakeAxis(Qt::AlignBottom, chart);
-    m_axisY = MakeAxis(Qt::AlignLeft, chart);
     m_axisX->setRange(x.min, x.max);
     m_axisY->setRange(y.min, y.max);
     const QFontMetrics metrics(ChartFont());
-    const QRectF plot = chart->plotArea();
+    const QRectF plot = chart()->plotArea();
     const double widestLabel = metrics.horizontalAdvance(QString::number(std::ceil(x.max))) + 8;
     m_axisX->setTickInterval(RoundStep(x.max - x.min, plot.width(), widestLabel));
     m_axisY->setTickInterval(RoundStep(y.max - y.min, plot.height(), metrics.height() + 2));
-    for (QAbstractSeries *line : chart->series()) {
-        line->attachAxis(m_axisX);
-        line->attachAxis(m_axisY);
-    }
 }
 
 void LineChart::rebuildMarks()

@@ -46,6 +46,8 @@ private:
     void scheduleRedraw();
     void redraw();
     void rebuildAxes();
+    void setAxisRanges();
+    bool hasPoints() const;
     void rebuildMarks();
     void placeOverlays();
     QColor automaticColor() const;
