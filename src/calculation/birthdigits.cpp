@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -60,21 +61,56 @@ std::size_t FigureCount(std::int32_t number)
     return number < 10 ? 1 : number < 100 ? 2 : number < 1000 ? 3 : number < 10000 ? 4 : 5;
 }
 
-// "%d%d - %dг.": position and digit are one figure each, so side by side they spell the age.
-// Written straight into the string, which is short enough to need no allocation.
-std::string MakeLabelText(std::int32_t position, std::int32_t digit, std::int32_t calendarYear)
+// Writes `codePoint` (a Unicode scalar value) as UTF-8 from `out` on; returns the end.
+char *WriteUtf8(char *out, char32_t codePoint)
 {
-    static constexpr char yearSuffix[] = "г.";
-    constexpr std::size_t suffixLength = sizeof yearSuffix - 1;
-    const std::size_t yearEnd = 5 + FigureCount(calendarYear);
-    std::string label(yearEnd + suffixLength, ' ');
-    char *text = label.data();
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        *out++ = byte(codePoint);
+    } else if (codePoint < 0x800) {
+        *out++ = byte(0xC0 | (codePoint >> 6));
+        *out++ = byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        *out++ = byte(0xE0 | (codePoint >> 12));
+        *out++ = byte(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = byte(0x80 | (codePoint & 0x3F));
+    } else {
+        *out++ = byte(0xF0 | (codePoint >> 18));
+        *out++ = byte(0x80 | ((codePoint >> 12) & 0x3F));
+        *out++ = byte(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = byte(0x80 | (codePoint & 0x3F));
+    }
+    return out;
+}
+
+// Copies the characters of a string literal, without its terminating null, to `out`; returns
+// the end.
+template <std::size_t size> char *WriteLiteral(char *out, const char (&literal)[size])
+{
+    std::memcpy(out, literal, size - 1);
+    return out + size - 1;
+}
+
+// Each text is composed in a small buffer on the stack and copied into its string once: every
+// one of them fits the string's inline storage, so a record costs one allocation, that of its
+// points.
+constexpr std::size_t inlineCapacity = 15;
+
+// "%d%d - %dг.": position and digit are one figure each, so side by side they spell the age.
+void WriteLabelText(std::string &label, std::int32_t position, std::int32_t digit,
+                    std::int32_t calendarYear)
+{
+    char text[inlineCapacity + 1] = {}; // all of it is copied
     text[0] = Figure(position);
     text[1] = Figure(digit);
-    text[3] = '-';
-    WriteFiguresBefore(text + yearEnd, calendarYear);
-    std::memcpy(text + yearEnd, yearSuffix, suffixLength);
-    return label;
+    WriteLiteral(text + 2, " - ");
+    char *const yearEnd = text + 5 + FigureCount(calendarYear);
+    WriteFiguresBefore(yearEnd, calendarYear);
+    const char *const end = WriteLiteral(yearEnd, "г.");
+    // A copy of fixed length, cut back after, is a few register moves; a copy of the label's own
+    // length would be a call to memcpy for each of the eight labels.
+    label.append(text, inlineCapacity);
+    label.erase(static_cast<std::size_t>(end - text));
 }
 
 // "ЖУ %2.1f" with exact halves going up. The tenths are rounded from the exact fraction
@@ -82,11 +118,35 @@ std::string MakeLabelText(std::int32_t position, std::int32_t digit, std::int32_
 std::string MakeAverageCaption(std::int32_t digitSum, std::int32_t count, char32_t decimalSeparator)
 {
     const std::int32_t tenths = (20 * digitSum + count) / (2 * count);
-    std::string caption = "ЖУ ";
-    caption += Figure(tenths / 10);
-    AppendUtf8(caption, decimalSeparator);
-    caption += Figure(tenths % 10);
-    return caption;
+    char text[inlineCapacity + 1];
+    char *end = WriteLiteral(text, "ЖУ ");
+    *end++ = Figure(tenths / 10);
+    end = WriteUtf8(end, decimalSeparator);
+    *end++ = Figure(tenths % 10);
+    return std::string(text, end);
+}
+
+// Each point is filled where it stands, so no text is moved after it is written.
+std::vector<DigitPoint> MakePoints(std::string_view digitText, std::int32_t year)
+{
+    std::vector<DigitPoint> points(digitText.size());
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        DigitPoint &point = points[index];
+        point.Position = static_cast<std::int32_t>(index + 1);
+        point.Digit = digitText[index] - '0';
+        point.Age = 10 * point.Position + point.Digit;
+        point.CalendarYear = year + point.Age;
+        WriteLabelText(point.LabelText, point.Position, point.Digit, point.CalendarYear);
+    }
+    return points;
+}
+
+std::int32_t DigitSumOf(std::string_view digitText)
+{
+    std::int32_t sum = 0;
+    for (const char figure : digitText)
+        sum += figure - '0';
+    return sum;
 }
 
 } // namespace
@@ -97,26 +157,6 @@ bool IsValidCalendarDate(int day, int month, int year)
            day <= DaysInMonth(month, year);
 }
 
-void AppendUtf8(std::string &text, char32_t codePoint)
-{
-    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
-    if (codePoint < 0x80) {
-        text += byte(codePoint);
-    } else if (codePoint < 0x800) {
-        text += byte(0xC0 | (codePoint >> 6));
-        text += byte(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        text += byte(0xE0 | (codePoint >> 12));
-        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
-        text += byte(0x80 | (codePoint & 0x3F));
-    } else {
-        text += byte(0xF0 | (codePoint >> 18));
-        text += byte(0x80 | ((codePoint >> 12) & 0x3F));
-        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
-        text += byte(0x80 | (codePoint & 0x3F));
-    }
-}
-
 BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalSeparator)
 {
     if (!IsValidCalendarDate(day, month, year))
@@ -124,29 +164,23 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
     if (!IsUnicodeScalar(decimalSeparator))
         throw std::invalid_argument("CalculateBirthDigits: decimal separator is not a character");
 
-    BirthDigits result;
     const char keyText[] = {Figure(day / 10), Figure(day % 10), Figure(month / 10),
                             Figure(month % 10)};
-    result.KeyText.assign(keyText, sizeof keyText);
-    result.KeyNumber = 100 * day + month;
+    const std::int32_t keyNumber = 100 * day + month;
     // At most 3112 * 9999 = 31116888: far inside 32 bits.
-    result.Product = result.KeyNumber * year;
-    char digitText[16];
-    char *digitTextEnd = digitText + sizeof digitText;
-    result.DigitText.assign(WriteFiguresBefore(digitTextEnd, result.Product), digitTextEnd);
+    const std::int32_t product = keyNumber * year;
+    char figures[16];
+    char *const figuresEnd = figures + sizeof figures;
+    const std::string_view digitText(WriteFiguresBefore(figuresEnd, product), figuresEnd);
+    const std::int32_t digitSum = DigitSumOf(digitText);
+    const auto count = static_cast<std::int32_t>(digitText.size());
 
-    const auto count = static_cast<std::int32_t>(result.DigitText.size());
-    result.Points.reserve(result.DigitText.size());
-    for (std::int32_t position = 1; position <= count; ++position) {
-        const std::int32_t digit = result.DigitText[static_cast<std::size_t>(position - 1)] - '0';
-        const std::int32_t age = 10 * position + digit;
-        const std::int32_t calendarYear = year + age;
-        result.Points.push_back(
-            {position, digit, age, calendarYear, MakeLabelText(position, digit, calendarYear)});
-        result.DigitSum += digit;
-    }
-
-    result.Average = static_cast<double>(result.DigitSum) / count;
-    result.AverageCaption = MakeAverageCaption(result.DigitSum, count, decimalSeparator);
-    return result;
+    return BirthDigits{std::string(keyText, sizeof keyText),
+                       keyNumber,
+                       product,
+                       std::string(digitText),
+                       MakePoints(digitText, year),
+                       digitSum,
+                       static_cast<double>(digitSum) / count,
+                       MakeAverageCaption(digitSum, count, decimalSeparator)};
 }

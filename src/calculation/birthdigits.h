@@ -37,6 +37,3 @@ bool IsValidCalendarDate(int day, int month, int year);
 // Unicode scalar value: callers pass only the fields of a decoded date, so that is a programming
 // error, reported rather than turned into a wrong chart.
 BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalSeparator = U'.');
-
-// Appends `codePoint` to `text` as UTF-8. The code point must be a Unicode scalar value.
-void AppendUtf8(std::string &text, char32_t codePoint);
