@@ -1,10 +1,12 @@
 // The command-line calculator: its parsing as functions, and the whole program as a process.
 
+#include "calculator.h"
 #include "commandline.h"
 #include "dateinput.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -74,6 +76,72 @@ TEST(DateInput, SingleCharacterAcceptsExactlyOneCodePoint)
 CommandLine Parse(std::vector<std::string_view> arguments)
 {
     return ParseCommandLine(arguments);
+}
+
+TEST(Records, AverageIsTheDoubleQuotientToSixDecimals)
+{
+    for (std::int32_t count = 1; count <= 8; ++count) {
+        for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum) {
+            char expected[32];
+            char written[32];
+            const double average = static_cast<double>(digitSum) / count;
+            const auto expectedEnd =
+                std::to_chars(expected, std::end(expected), average, std::chars_format::fixed, 6)
+                    .ptr;
+            EXPECT_EQ(std::string_view(written, WriteAverage(written, digitSum, count)),
+                      std::string_view(expected, expectedEnd))
+                << digitSum << " / " << count;
+        }
+    }
+}
+
+// Input of many blocks and shares: dates of every form, blank and CRLF lines, bad lines at
+// irregular places, a line longer than a block, and no newline at the very end.
+std::string MixedLines()
+{
+    std::string lines;
+    int line = 0;
+    for (int year = 1; year <= 9999; year += 13) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; day += 4, ++line) {
+                char text[32];
+                if (line % 997 == 0)
+                    std::snprintf(text, sizeof text, "%02d.%02d.%04d\n", 30, 2, year);
+                else if (line % 3 == 0)
+                    std::snprintf(text, sizeof text, "%04d-%02d-%02d\r\n", year, month, day);
+                else if (line % 101 == 0)
+                    std::snprintf(text, sizeof text, " \t\n");
+                else
+                    std::snprintf(text, sizeof text, " %02d.%02d.%04d\n", day, month, year);
+                lines += text;
+            }
+        }
+        if (year == 5006)
+            lines += std::string(300'000, 'x') + "\n";
+    }
+    lines += "31.12.9999";
+    return lines;
+}
+
+TEST(Calculator, SharingLinesAmongThreadsKeepsEverythingInOrder)
+{
+    const DateCalculator calculator(OutputFormat::Csv, U',');
+    const std::string lines = MixedLines();
+    Results alone;
+    calculator.ProcessLines(lines, 7, alone);
+    ASSERT_TRUE(alone.sawInvalidDate);
+
+    for (const unsigned threads : {2u, 3u, 8u}) {
+        Results joined;
+        for (const Results &share : calculator.ProcessLinesInParallel(lines, 7, threads)) {
+            joined.records += share.records;
+            joined.messages += share.messages;
+            joined.sawInvalidDate = joined.sawInvalidDate || share.sawInvalidDate;
+        }
+        EXPECT_EQ(joined.records, alone.records) << threads << " threads";
+        EXPECT_EQ(joined.messages, alone.messages) << threads << " threads";
+        EXPECT_TRUE(joined.sawInvalidDate);
+    }
 }
 
 TEST(CommandLine, ReadsOptionsAndOperands)
@@ -256,6 +324,19 @@ TEST_F(CalculatorProcess, ReportsInvalidDatesAndGoesOn)
     EXPECT_EQ(outcome.err, "tarvenis-digits: argument 3: '29.02.2001' is not a valid date\n"
                            "tarvenis-digits: argument 5: '1.1.2000' is not a valid date\n");
     EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
+}
+
+TEST_F(CalculatorProcess, ReadsLongInputInBlocksWithoutLosingALine)
+{
+    const std::string lines = MixedLines();
+    Results expected;
+    DateCalculator(OutputFormat::Json, U'.').ProcessLines(lines, 1, expected);
+
+    const Outcome outcome = Run({"--format", "json"}, lines);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.out == expected.records) << "records differ";
+    EXPECT_EQ(outcome.err, expected.messages);
+    EXPECT_NE(outcome.err.find("line 37057: '" + std::string(64, 'x') + "...'"), std::string::npos);
 }
 
 TEST_F(CalculatorProcess, RefusesWrongOptionsBeforeDoingAnything)

@@ -115,13 +115,14 @@ std::string DateText(const CalendarDate &date)
 {
     // By hand rather than snprintf: whole-calendar runs write millions of these.
     std::string text = "00.00.0000";
-    const auto put = [&text](std::size_t last, int value, int figures) {
-        for (int i = 0; i < figures; ++i, value /= 10)
-            text[last - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    const auto putTwoFigures = [&text](std::size_t first, int value) {
+        text[first] = static_cast<char>('0' + value / 10);
+        text[first + 1] = static_cast<char>('0' + value % 10);
     };
-    put(1, date.day, 2);
-    put(4, date.month, 2);
-    put(9, date.year, 4);
+    putTwoFigures(0, date.day);
+    putTwoFigures(3, date.month);
+    putTwoFigures(6, date.year / 100);
+    putTwoFigures(8, date.year % 100);
     return text;
 }
 

@@ -1,86 +1,79 @@
 // tarvenis-digits: the birth-date calculation for scripts and spreadsheets.
 
-#include "birthdigits.h"
+#include "calculator.h"
 #include "commandline.h"
-#include "dateinput.h"
-#include "records.h"
 #include "streams.h"
 #include "version.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
-constexpr char programName[] = "tarvenis-digits";
-
 enum ExitStatus { Success = 0, InvalidDate = 1, UsageError = 2, StreamFailure = 3 };
 
-class Calculator {
+// Writes what a run of dates produced: the records to standard output (buffered) and the
+// messages to standard error at once.
+class ResultWriter {
 public:
-    Calculator(const CommandLine &commandLine, OutputBuffer &output)
-        : m_format(commandLine.format), m_separator(commandLine.decimalSeparator), m_output(output)
-    {
-        m_output.pending() += FormatHeader(m_format);
-    }
+    explicit ResultWriter(OutputBuffer &output) : m_output(output) {}
 
-    void ProcessStandardInput()
+    void Write(const Results &results)
     {
-        LineReader input(STDIN_FILENO, "standard input");
-        int lineNumber = 0;
-        while (const auto line = input.Next())
-            Process(*line, "line", ++lineNumber);
-    }
-
-    // `place` and `number` say where the text came from ("line" 3, "argument" 2).
-    void Process(std::string_view text, const char *place, int number)
-    {
-        const std::string_view trimmed = TrimBlanks(text);
-        if (trimmed.empty())
-            return;
-        const auto date = ParseDate(trimmed);
-        if (!date) {
-            std::fprintf(stderr, "%s: %s %d: '%s' is not a valid date\n", programName, place,
-                         number, QuoteForMessage(trimmed).c_str());
-            m_sawInvalidDate = true;
-            return;
-        }
-        const BirthDigits digits =
-            CalculateBirthDigits(date->day, date->month, date->year, m_separator);
-        AppendRecord(m_output.pending(), m_format, DateText(*date), digits);
-        m_output.FlushIfFull();
+        m_output.Append(results.records);
+        std::fputs(results.messages.c_str(), stderr);
+        m_sawInvalidDate = m_sawInvalidDate || results.sawInvalidDate;
     }
 
     bool sawInvalidDate() const { return m_sawInvalidDate; }
 
 private:
-    OutputFormat m_format;
-    char32_t m_separator;
     OutputBuffer &m_output;
     bool m_sawInvalidDate = false;
 };
 
+// Standard input is read in blocks of whole lines; each block is shared out among all cores.
+void ProcessStandardInput(const DateCalculator &calculator, ResultWriter &writer)
+{
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    LineBlockReader input(STDIN_FILENO, "standard input");
+    std::int64_t nextLineNumber = 1;
+    while (const auto lines = input.Next()) {
+        for (const Results &results :
+             calculator.ProcessLinesInParallel(*lines, nextLineNumber, threads))
+            writer.Write(results);
+        nextLineNumber += std::count(lines->begin(), lines->end(), '\n');
+    }
+}
+
 int Run(const CommandLine &commandLine, OutputBuffer &output)
 {
     if (commandLine.showHelp) {
-        output.pending() += UsageText();
+        output.Append(UsageText());
         return Success;
     }
     if (commandLine.showVersion) {
-        output.pending() += std::string(programName) + " " + TARVENIS_VERSION + "\n";
+        output.Append(std::string(programName) + " " + TARVENIS_VERSION + "\n");
         return Success;
     }
-    Calculator calculator(commandLine, output);
+    output.Append(FormatHeader(commandLine.format));
+    const DateCalculator calculator(commandLine.format, commandLine.decimalSeparator);
+    ResultWriter writer(output);
     if (commandLine.operands.empty())
-        calculator.ProcessStandardInput();
+        ProcessStandardInput(calculator, writer);
     for (const Operand &operand : commandLine.operands) {
-        if (operand.text == "-")
-            calculator.ProcessStandardInput();
-        else
-            calculator.Process(operand.text, "argument", operand.argumentNumber);
+        if (operand.text == "-") {
+            ProcessStandardInput(calculator, writer);
+        } else {
+            Results results;
+            calculator.Process(operand.text, "argument", operand.argumentNumber, results);
+            writer.Write(results);
+        }
     }
-    return calculator.sawInvalidDate() ? InvalidDate : Success;
+    return writer.sawInvalidDate() ? InvalidDate : Success;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "records.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <optional>
 
 namespace {
 
@@ -13,29 +13,43 @@ void AppendNumber(std::string &out, std::int32_t number)
     out.append(text.data(), result.ptr);
 }
 
-void AppendDouble(std::string &out, double value, std::optional<int> decimals = std::nullopt)
+// The shortest text that reads back as the same double.
+void AppendDouble(std::string &out, double value)
 {
     std::array<char, 32> text{};
-    const auto end = text.data() + text.size();
-    const auto result =
-        decimals ? std::to_chars(text.data(), end, value, std::chars_format::fixed, *decimals)
-                 : std::to_chars(text.data(), end, value); // shortest exact form
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
     out.append(text.data(), result.ptr);
 }
 
-void AppendCsvField(std::string &out, const std::string &field)
+// Writers of short texts into a buffer of the caller's, each returning the end of what it wrote.
+
+char *WriteText(char *out, std::string_view text)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
+    return std::copy(text.begin(), text.end(), out);
+}
+
+char *WriteNumber(char *out, std::int32_t number)
+{
+    constexpr std::size_t longest = sizeof "-2147483648" - 1;
+    return std::to_chars(out, out + longest, number).ptr;
+}
+
+// The field as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
+// line break: at most 2 * size + 2 characters.
+char *WriteCsvField(char *out, std::string_view field)
+{
+    // A plain scan: find_first_of would search the four characters once for each of the field's.
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(field.begin(), field.end(), special))
+        return WriteText(out, field);
+    *out++ = '"';
     for (const char c : field) {
         if (c == '"')
-            out += '"';
-        out += c;
+            *out++ = '"';
+        *out++ = c;
     }
-    out += '"';
+    *out++ = '"';
+    return out;
 }
 
 void AppendJsonString(std::string &out, const std::string &text)
@@ -110,18 +124,24 @@ void AppendTable(std::string &out, const std::string &dateText, const BirthDigit
 
 void AppendCsv(std::string &out, const std::string &dateText, const BirthDigits &digits)
 {
-    out += dateText;
-    out += ',';
-    AppendNumber(out, digits.Product);
-    out += ',';
-    AppendNumber(out, static_cast<std::int32_t>(digits.Points.size()));
-    out += ',';
-    AppendNumber(out, digits.DigitSum);
-    out += ',';
-    AppendDouble(out, digits.Average, 6);
-    out += ',';
-    AppendCsvField(out, digits.AverageCaption);
-    out += '\n';
+    // The row is put together in one buffer and appended in one piece: each of its small parts
+    // appended on its own would cost a call to memcpy. The date has 10 characters, each number
+    // at most 8, the average 8 and the quoted caption at most 26.
+    std::array<char, 128> row;
+    const auto count = static_cast<std::int32_t>(digits.Points.size());
+    char *end = WriteText(row.data(), dateText);
+    *end++ = ',';
+    end = WriteNumber(end, digits.Product);
+    *end++ = ',';
+    end = WriteNumber(end, count);
+    *end++ = ',';
+    end = WriteNumber(end, digits.DigitSum);
+    *end++ = ',';
+    end = WriteAverage(end, digits.DigitSum, count);
+    *end++ = ',';
+    end = WriteCsvField(end, digits.AverageCaption);
+    *end++ = '\n';
+    out.append(row.data(), end);
 }
 
 void AppendJsonPoint(std::string &out, const DigitPoint &point)
@@ -159,6 +179,18 @@ void AppendJson(std::string &out, const std::string &dateText, const BirthDigits
 }
 
 } // namespace
+
+char *WriteAverage(char *out, std::int32_t digitSum, std::int32_t count)
+{
+    constexpr std::int32_t million = 1'000'000;
+    const std::int32_t millionths = (2 * million * digitSum + count) / (2 * count); // < 2^31
+    out = WriteNumber(out, millionths / million);
+    *out = '.';
+    std::int32_t rest = millionths % million;
+    for (char *place = out + 6; place > out; --place, rest /= 10)
+        *place = static_cast<char>('0' + rest % 10);
+    return out + 7;
+}
 
 std::string FormatHeader(OutputFormat format)
 {

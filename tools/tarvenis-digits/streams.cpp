@@ -7,6 +7,9 @@
 namespace {
 
 constexpr std::size_t chunkSize = 1 << 16;
+// Large enough to share out among threads, small enough that the records of one block (the
+// longest format writes some 50 bytes for each input byte) stay a few megabytes.
+constexpr std::size_t blockSize = 2 * chunkSize;
 
 [[noreturn]] void ThrowSystemError(const std::string &action, const std::string &name)
 {
@@ -18,60 +21,67 @@ constexpr std::size_t chunkSize = 1 << 16;
 OutputBuffer::OutputBuffer(int descriptor, std::string name)
     : m_descriptor(descriptor), m_name(std::move(name))
 {
-    m_pending.reserve(2 * chunkSize);
+    m_pending.reserve(chunkSize);
 }
 
-void OutputBuffer::FlushIfFull()
+void OutputBuffer::Append(std::string_view text)
 {
-    if (m_pending.size() >= chunkSize)
-        Flush();
+    if (m_pending.size() + text.size() < chunkSize) {
+        m_pending += text;
+        return;
+    }
+    Flush();
+    WriteAll(text); // a large text goes out as it is, without a copy
 }
 
 void OutputBuffer::Flush()
 {
-    std::string_view rest = m_pending;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(m_descriptor, rest.data(), rest.size());
+    WriteAll(m_pending);
+    m_pending.clear();
+}
+
+void OutputBuffer::WriteAll(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::write(m_descriptor, text.data(), text.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
             ThrowSystemError("write", m_name);
-        rest.remove_prefix(static_cast<std::size_t>(written));
+        text.remove_prefix(static_cast<std::size_t>(written));
     }
-    m_pending.clear();
 }
 
-LineReader::LineReader(int descriptor, std::string name)
+LineBlockReader::LineBlockReader(int descriptor, std::string name)
     : m_descriptor(descriptor), m_name(std::move(name))
 {
 }
 
-std::optional<std::string_view> LineReader::Next()
+std::optional<std::string_view> LineBlockReader::Next()
 {
-    for (;;) {
-        const auto newline = m_buffer.find('\n', m_lineStart);
-        if (newline != std::string::npos) {
-            const std::string_view line(m_buffer.data() + m_lineStart, newline - m_lineStart);
-            m_lineStart = newline + 1;
-            return line;
-        }
-        if (m_endOfInput) {
-            if (m_lineStart == m_buffer.size())
-                return std::nullopt;
-            const std::string_view last(m_buffer.data() + m_lineStart,
-                                        m_buffer.size() - m_lineStart);
-            m_lineStart = m_buffer.size();
-            return last;
-        }
+    m_buffer.erase(0, m_handedOut);
+    m_handedOut = 0;
+    while (!m_endOfInput && m_buffer.size() < blockSize)
         m_endOfInput = !ReadMore();
+    for (;;) {
+        if (m_endOfInput) {
+            if (m_buffer.empty())
+                return std::nullopt;
+            m_handedOut = m_buffer.size();
+            return m_buffer;
+        }
+        const auto lastNewline = m_buffer.rfind('\n');
+        if (lastNewline != std::string::npos) {
+            m_handedOut = lastNewline + 1;
+            return std::string_view(m_buffer.data(), m_handedOut);
+        }
+        m_endOfInput = !ReadMore(); // a line longer than a block
     }
 }
 
-// Drops the lines already handed out, then appends one chunk; false at the end of the input.
-bool LineReader::ReadMore()
+// Appends one chunk of input; false at the end of the input.
+bool LineBlockReader::ReadMore()
 {
-    m_buffer.erase(0, m_lineStart);
-    m_lineStart = 0;
     const std::size_t used = m_buffer.size();
     m_buffer.resize(used + chunkSize);
     ssize_t got;

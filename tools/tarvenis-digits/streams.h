@@ -20,23 +20,25 @@ public:
     OutputBuffer(const OutputBuffer &) = delete;
     OutputBuffer &operator=(const OutputBuffer &) = delete;
 
-    // Text appended here reaches the descriptor on Flush(), or earlier once enough has gathered.
-    std::string &pending() { return m_pending; }
-    void FlushIfFull();
+    // The text reaches the descriptor on Flush(), or earlier once enough has gathered.
+    void Append(std::string_view text);
     void Flush();
 
 private:
+    void WriteAll(std::string_view text);
+
     int m_descriptor;
     std::string m_name;
     std::string m_pending;
 };
 
-class LineReader {
+// Reads text in blocks that end where a line ends, so that a block can be shared out whole.
+class LineBlockReader {
 public:
-    explicit LineReader(int descriptor, std::string name);
+    explicit LineBlockReader(int descriptor, std::string name);
 
-    // The next line without its newline; nothing at the end of the input. A last line without
-    // a newline still counts. The view lasts until the next call.
+    // The next lines: whole lines, each with its newline, except that the last line of the input
+    // may lack one. Nothing at the end of the input. The view lasts until the next call.
     std::optional<std::string_view> Next();
 
 private:
@@ -45,6 +47,6 @@ private:
     int m_descriptor;
     std::string m_name;
     std::string m_buffer;
-    std::size_t m_lineStart = 0;
+    std::size_t m_handedOut = 0;
     bool m_endOfInput = false;
 };
