@@ -123,22 +123,37 @@ std::string MixedLines()
     return lines;
 }
 
-TEST(Calculator, SharingLinesAmongThreadsKeepsEverythingInOrder)
+TEST(Calculator, BlocksOnManyThreadsComeOutInInputOrder)
 {
     const DateCalculator calculator(OutputFormat::Csv, U',');
     const std::string lines = MixedLines();
     Results alone;
-    calculator.ProcessLines(lines, 7, alone);
+    calculator.ProcessLines(lines, 1, alone);
     ASSERT_TRUE(alone.sawInvalidDate);
 
-    for (const unsigned threads : {2u, 3u, 8u}) {
+    for (const unsigned threads : {1u, 2u, 3u, 8u}) {
+        // Blocks of uneven sizes, each cut where a line ends.
+        std::string_view rest = lines;
+        std::size_t blockSize = 1000;
+        const auto nextBlock = [&]() -> std::optional<std::string_view> {
+            if (rest.empty())
+                return std::nullopt;
+            const std::size_t newline = rest.find('\n', blockSize);
+            const std::size_t length =
+                newline == std::string_view::npos ? rest.size() : newline + 1;
+            const std::string_view block = rest.substr(0, length);
+            rest.remove_prefix(length);
+            blockSize = blockSize * 7 % 50'000;
+            return block;
+        };
         Results joined;
-        for (const Results &share : calculator.ProcessLinesInParallel(lines, 7, threads)) {
-            joined.records += share.records;
-            joined.messages += share.messages;
-            joined.sawInvalidDate = joined.sawInvalidDate || share.sawInvalidDate;
-        }
-        EXPECT_EQ(joined.records, alone.records) << threads << " threads";
+        const auto write = [&joined](const Results &block) {
+            joined.records += block.records;
+            joined.messages += block.messages;
+            joined.sawInvalidDate = joined.sawInvalidDate || block.sawInvalidDate;
+        };
+        ProcessLineBlocks(calculator, nextBlock, write, threads);
+        EXPECT_TRUE(joined.records == alone.records) << threads << " threads";
         EXPECT_EQ(joined.messages, alone.messages) << threads << " threads";
         EXPECT_TRUE(joined.sawInvalidDate);
     }

@@ -4,27 +4,24 @@
 #include "dateinput.h"
 
 #include <algorithm>
+#include <memory>
+#include <semaphore>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// Below this many bytes a share is not worth a thread of its own.
-constexpr std::size_t smallestShare = 16 * 1024;
-
-// Cuts `lines` into at most `count` shares of about equal size, each ending where a line ends.
-std::vector<std::string_view> ShareOut(std::string_view lines, unsigned count)
-{
-    const std::size_t shareSize = std::max(smallestShare, lines.size() / std::max(count, 1u));
-    std::vector<std::string_view> shares;
-    while (!lines.empty()) {
-        const std::size_t newline =
-            shares.size() + 1 < count ? lines.find('\n', shareSize - 1) : std::string_view::npos;
-        const std::size_t length = newline == std::string_view::npos ? lines.size() : newline + 1;
-        shares.push_back(lines.substr(0, length));
-        lines.remove_prefix(length);
-    }
-    return shares;
-}
+// A worker thread's block and its results. The two semaphores hand the slot back and forth
+// between the reading thread and the worker, so that only one of them touches it at a time.
+struct WorkSlot {
+    std::string lines;
+    std::int64_t firstLineNumber = 0;
+    Results results;
+    bool busy = false; // handed over and not yet written; only the reading thread uses it
+    bool stop = false;
+    std::binary_semaphore handedOver{0};
+    std::binary_semaphore finished{0};
+};
 
 } // namespace
 
@@ -64,24 +61,58 @@ void DateCalculator::ProcessLines(std::string_view lines, std::int64_t firstLine
     }
 }
 
-std::vector<Results> DateCalculator::ProcessLinesInParallel(std::string_view lines,
-                                                            std::int64_t firstLineNumber,
-                                                            unsigned threads) const
+void ProcessLineBlocks(const DateCalculator &calculator,
+                       const std::function<std::optional<std::string_view>()> &nextBlock,
+                       const std::function<void(const Results &)> &write, unsigned threads)
 {
-    const std::vector<std::string_view> shares = ShareOut(lines, threads);
-    std::vector<Results> results(shares.size());
-    {
-        std::vector<std::jthread> workers;
-        std::int64_t lineNumber = firstLineNumber;
-        for (std::size_t i = 0; i < shares.size(); ++i) {
-            if (i + 1 < shares.size())
-                workers.emplace_back([this, share = shares[i], lineNumber, &result = results[i]] {
-                    ProcessLines(share, lineNumber, result);
-                });
-            else // the last share is this thread's own
-                ProcessLines(shares[i], lineNumber, results[i]);
-            lineNumber += std::count(shares[i].begin(), shares[i].end(), '\n');
+    // The threads live as long as the input lasts: threads made anew for each block start on
+    // the core that made them, and the scheduler may not spread them out in time.
+    const std::size_t slotCount = std::max(threads, 1u);
+    const auto slots = std::make_unique<WorkSlot[]>(slotCount);
+    std::vector<std::jthread> workers;
+    const auto collect = [&write](WorkSlot &slot) {
+        if (!slot.busy)
+            return;
+        slot.finished.acquire();
+        slot.busy = false;
+        write(slot.results);
+    };
+    // Lets every worker finish and end, also when `write` throws, before the threads are joined.
+    const auto stopWorkers = [&] {
+        for (std::size_t i = 0; i < slotCount; ++i) {
+            if (slots[i].busy)
+                slots[i].finished.acquire();
+            slots[i].stop = true;
+            slots[i].handedOver.release();
         }
-    } // the workers are joined here
-    return results;
+    };
+    try {
+        for (std::size_t i = 0; i < slotCount; ++i) {
+            workers.emplace_back([&calculator, &slot = slots[i]] {
+                for (slot.handedOver.acquire(); !slot.stop; slot.handedOver.acquire()) {
+                    calculator.ProcessLines(slot.lines, slot.firstLineNumber, slot.results);
+                    slot.finished.release();
+                }
+            });
+        }
+        std::int64_t nextLineNumber = 1;
+        std::size_t next = 0;
+        while (const auto block = nextBlock()) {
+            WorkSlot &slot = slots[next];
+            collect(slot);
+            slot.lines.assign(*block);
+            slot.firstLineNumber = nextLineNumber;
+            slot.results.Clear();
+            slot.busy = true;
+            slot.handedOver.release();
+            nextLineNumber += std::count(block->begin(), block->end(), '\n');
+            next = (next + 1) % slotCount;
+        }
+        for (std::size_t i = 0; i < slotCount; ++i)
+            collect(slots[(next + i) % slotCount]);
+    } catch (...) {
+        stopWorkers();
+        throw;
+    }
+    stopWorkers();
 }

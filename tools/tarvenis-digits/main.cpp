@@ -5,7 +5,6 @@
 #include "streams.h"
 #include "version.h"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -35,18 +34,14 @@ private:
     bool m_sawInvalidDate = false;
 };
 
-// Standard input is read in blocks of whole lines; each block is shared out among all cores.
+// Standard input is read in blocks of whole lines, computed on all cores.
 void ProcessStandardInput(const DateCalculator &calculator, ResultWriter &writer)
 {
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     LineBlockReader input(STDIN_FILENO, "standard input");
-    std::int64_t nextLineNumber = 1;
-    while (const auto lines = input.Next()) {
-        for (const Results &results :
-             calculator.ProcessLinesInParallel(*lines, nextLineNumber, threads))
-            writer.Write(results);
-        nextLineNumber += std::count(lines->begin(), lines->end(), '\n');
-    }
+    ProcessLineBlocks(
+        calculator, [&input] { return input.Next(); },
+        [&writer](const Results &results) { writer.Write(results); },
+        std::thread::hardware_concurrency());
 }
 
 int Run(const CommandLine &commandLine, OutputBuffer &output)
