@@ -24,16 +24,23 @@ QFont ChartFont()
 }
 
 PointMark::PointMark(const QString &text, int connectorLength, QGraphicsItem *parent)
-    : QGraphicsItem(parent), m_text(text), m_connectorLength(connectorLength), m_font(ChartFont())
+    : QGraphicsItem(parent), m_font(ChartFont())
 {
+    m_text.setTextFormat(Qt::PlainText);
+    setContent(text, connectorLength);
 }
 
-QRectF PointMark::boxRect() const
+void PointMark::setContent(const QString &text, int connectorLength)
 {
+    prepareGeometryChange();
+    m_text.setText(text);
+    m_text.prepare(QTransform(), m_font);
+    m_connectorLength = connectorLength;
     const QFontMetrics metrics(m_font);
-    const int width = metrics.horizontalAdvance(m_text) + 2 * markPadding + 1;
+    const int width = metrics.horizontalAdvance(text) + 2 * markPadding + 1;
     const int height = metrics.height() + 1;
-    return QRectF(-width / 2, -m_connectorLength - height, width, height);
+    m_box = QRectF(-width / 2, -m_connectorLength - height, width, height);
+    update();
 }
 
 QRectF PointMark::boundingRect() const
@@ -50,37 +57,29 @@ void PointMark::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->setBrush(markFill);
     painter->drawRect(box);
     painter->setFont(m_font);
-    painter->drawText(box, Qt::AlignCenter, m_text);
+    const QSizeF textSize = m_text.size();
+    painter->drawStaticText(box.center() - QPointF(textSize.width(), textSize.height()) / 2,
+                            m_text);
 }
 
-ChartLegend::ChartLegend(QGraphicsItem *parent) : QGraphicsItem(parent), m_font(ChartFont()) {}
+ChartLegend::ChartLegend(QGraphicsItem *parent) : QGraphicsItem(parent), m_font(ChartFont())
+{
+    setRows({});
+}
 
 void ChartLegend::setRows(const QList<Row> &rows)
 {
     prepareGeometryChange();
     m_rows = rows;
-    update();
-}
-
-int ChartLegend::textWidth() const
-{
     const QFontMetrics metrics(m_font);
     int widest = 0;
     for (const Row &row : m_rows)
         widest = std::max(widest, metrics.horizontalAdvance(row.title));
-    return widest + legendGap;
-}
-
-int ChartLegend::symbolWidth() const
-{
-    return textWidth() / 5; // a fifth of the text width
-}
-
-QRectF ChartLegend::boxRect() const
-{
-    const int rowHeight = QFontMetrics(m_font).height();
-    return QRectF(0, 0, 2 * legendPadding + symbolWidth() + legendPadding + textWidth(),
-                  2 * legendPadding + rowHeight * static_cast<int>(m_rows.size()));
+    m_rowHeight = metrics.height();
+    m_textWidth = widest + legendGap;
+    m_box = QRectF(0, 0, 2 * legendPadding + symbolWidth() + legendPadding + m_textWidth,
+                   2 * legendPadding + m_rowHeight * static_cast<int>(m_rows.size()));
+    update();
 }
 
 QRectF ChartLegend::boundingRect() const
@@ -97,16 +96,15 @@ void ChartLegend::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->drawRect(box);
 
     painter->setFont(m_font);
-    const int rowHeight = QFontMetrics(m_font).height();
     const int symbolLeft = legendPadding;
     const int textLeft = symbolLeft + symbolWidth() + legendPadding;
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const int top = legendPadding + static_cast<int>(i) * rowHeight;
-        const int middle = top + rowHeight / 2;
+        const int top = legendPadding + static_cast<int>(i) * m_rowHeight;
+        const int middle = top + m_rowHeight / 2;
         painter->setPen(m_rows[i].color);
         painter->drawLine(symbolLeft, middle, symbolLeft + symbolWidth(), middle);
         painter->setPen(Qt::black);
-        painter->drawText(QRect(textLeft, top, textWidth(), rowHeight), Qt::AlignVCenter,
+        painter->drawText(QRect(textLeft, top, m_textWidth, m_rowHeight), Qt::AlignVCenter,
                           m_rows[i].title);
     }
 }

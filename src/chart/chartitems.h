@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGraphicsItem>
 #include <QList>
+#include <QStaticText>
 #include <QString>
 
 // The two pieces of a LineChart that Qt Charts cannot draw in this form: a point's mark, a
@@ -15,15 +16,20 @@ class PointMark : public QGraphicsItem {
 public:
     PointMark(const QString &text, int connectorLength, QGraphicsItem *parent);
 
-    QString text() const { return m_text; }
-    QRectF boxRect() const;
+    QString text() const { return m_text.text(); }
+    // A mark is reused from one drawing to the next with new content.
+    void setContent(const QString &text, int connectorLength);
+    QRectF boxRect() const { return m_box; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
-    QString m_text;
-    int m_connectorLength;
+    // Laid out and measured once, when the content is set: the scene asks for the bounding
+    // rectangle many times for each paint, and the text is painted at least twice a drawing.
+    QStaticText m_text;
+    int m_connectorLength = 0;
     QFont m_font;
+    QRectF m_box;
 };
 
 // The legend: one row per series, a line in the series' colour and the series' title.
@@ -39,18 +45,21 @@ public:
     void setRows(const QList<Row> &rows);
     const QList<Row> &rows() const { return m_rows; }
     // The box alone, without its shadow.
-    QRectF boxRect() const;
+    QRectF boxRect() const { return m_box; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
     static constexpr int shadowOffset = 3;
 
 private:
-    int textWidth() const;
-    int symbolWidth() const;
+    int symbolWidth() const { return m_textWidth / 5; } // a fifth of the text width
 
     QList<Row> m_rows;
     QFont m_font;
+    // Measured when the rows are set, as for a mark.
+    int m_rowHeight = 0;
+    int m_textWidth = 0;
+    QRectF m_box;
 };
 
 // The chart's text font: Arial, 8 points as on a 96 dots-per-inch screen.

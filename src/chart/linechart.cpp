@@ -196,7 +196,7 @@ void LineChart::redraw()
                                           : static_cast<int>(m_legend->boxRect().width()) + 1 +
                                                 ChartLegend::shadowOffset;
     chart->setMargins(QMargins(chartMargin, topMargin, chartMargin + legendRoom, chartMargin));
-    rebuildMarks();
+    updateMarks();
     // Lay the chart out now, so that the next paint already has the axes and the legend's room.
     chart->layout()->activate();
     placeOverlays();
@@ -253,21 +253,27 @@ void LineChart::setAxisRanges()
     m_axisY->setTickInterval(RoundStep(y.max - y.min, plot.height(), metrics.height() + 2));
 }
 
-void LineChart::rebuildMarks()
+// The marks of the last drawing take the new content: a drawing of another date has as many.
+void LineChart::updateMarks()
 {
-    qDeleteAll(m_marks);
-    m_marks.clear();
+    qsizetype count = 0;
     for (const LineSeries *series : std::as_const(m_seriesList)) {
         if (!series->marksVisible())
             continue;
         for (const LineSeries::Point &point : series->points()) {
             const QString text = point.label.isEmpty() ? ValueText(point.y) : point.label;
-            auto *mark = new PointMark(text, series->markConnectorLength(), chart());
-            mark->setData(0, QPointF(point.x, point.y));
-            mark->setZValue(markZValue);
-            m_marks.append(mark);
+            if (count < m_marks.size()) {
+                m_marks[count]->setContent(text, series->markConnectorLength());
+            } else {
+                auto *mark = new PointMark(text, series->markConnectorLength(), chart());
+                mark->setZValue(markZValue);
+                m_marks.append(mark);
+            }
+            m_marks[count++]->setData(0, QPointF(point.x, point.y));
         }
     }
+    while (m_marks.size() > count)
+        delete m_marks.takeLast();
 }
 
 // Marks follow their points and the legend stands right of the plot area, wherever the

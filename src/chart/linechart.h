@@ -48,7 +48,7 @@ private:
     void rebuildAxes();
     void setAxisRanges();
     bool hasPoints() const;
-    void rebuildMarks();
+    void updateMarks();
     void placeOverlays();
     QColor automaticColor() const;
 
