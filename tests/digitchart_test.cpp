@@ -177,6 +177,21 @@ private slots:
         QCOMPARE(top.y(), plot.top());
         QVERIFY(ColorNear(picture, top - QPoint(0, 8), QColor(255, 255, 128), 2));
         QVERIFY(top.y() - 8 < plot.top());
+        // Every whole number has a black tick outside the frame and a dotted grey grid line
+        // (a row of the picture: a half-pixel position may round either way).
+        const int gridX = at(1, 0).x();
+        const int gridY = at(0, 5).y();
+        QVERIFY(ColorNear(picture, QPoint(gridX, plot.bottom() + 3), Qt::black));
+        QVERIFY(ColorNear(picture, QPoint(plot.left() - 3, gridY), Qt::black));
+        const auto greyPixels = [&](int y) {
+            int grey = 0;
+            for (int x = plot.left() + 1; x < plot.right(); ++x)
+                grey += picture.pixelColor(x, y) == QColor(128, 128, 128);
+            return grey;
+        };
+        const int grey =
+            std::max({greyPixels(gridY - 1), greyPixels(gridY), greyPixels(gridY + 1)});
+        QVERIFY2(grey > plot.width() / 4 && grey < plot.width() / 2, "a dotted line");
         // The legend's shadow, dark red, just right of and below its box.
         const QRectF legend =
             driver.chart->legendItem()->boxRect().translated(driver.chart->legendItem()->pos());

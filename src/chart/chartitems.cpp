@@ -11,6 +11,7 @@ constexpr int legendGap = 6; // after the widest title, counted in the text widt
 
 const QColor markFill(255, 255, 128);
 const QColor legendShadow(64, 0, 0);
+const QColor gridColor(128, 128, 128);
 
 } // namespace
 
@@ -107,4 +108,38 @@ void ChartLegend::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
         painter->drawText(QRect(textLeft, top, m_textWidth, m_rowHeight), Qt::AlignVCenter,
                           m_rows[i].title);
     }
+}
+
+AxisGrid::AxisGrid(QGraphicsItem *parent) : QGraphicsItem(parent) {}
+
+void AxisGrid::setGrid(const QRectF &plot, const QList<qreal> &xs, const QList<qreal> &ys)
+{
+    prepareGeometryChange();
+    m_plot = plot;
+    m_xs = xs;
+    m_ys = ys;
+    update();
+}
+
+QRectF AxisGrid::boundingRect() const
+{
+    return m_plot.adjusted(-tickLength - 1, -1, 1, tickLength + 1);
+}
+
+void AxisGrid::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    QList<QLineF> grid;
+    QList<QLineF> ticks;
+    for (const qreal x : std::as_const(m_xs)) {
+        grid.append(QLineF(x, m_plot.top(), x, m_plot.bottom()));
+        ticks.append(QLineF(x, m_plot.bottom(), x, m_plot.bottom() + tickLength));
+    }
+    for (const qreal y : std::as_const(m_ys)) {
+        grid.append(QLineF(m_plot.left(), y, m_plot.right(), y));
+        ticks.append(QLineF(m_plot.left() - tickLength, y, m_plot.left(), y));
+    }
+    painter->setPen(QPen(gridColor, 1, Qt::DotLine));
+    painter->drawLines(grid);
+    painter->setPen(QPen(Qt::black, 1));
+    painter->drawLines(ticks);
 }

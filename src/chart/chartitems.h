@@ -62,5 +62,26 @@ private:
     QRectF m_box;
 };
 
+// The dotted grid over the plot area and the axes' ticks outside it, at given places along
+// each axis. One item draws them all: Qt Charts makes a line item of each, and a line item
+// strokes its pen anew each time the scene asks for its bounding rectangle, which cost a third
+// of a drawing.
+class AxisGrid : public QGraphicsItem {
+public:
+    explicit AxisGrid(QGraphicsItem *parent);
+
+    // `xs` and `ys` are scene positions of the vertical and the horizontal lines.
+    void setGrid(const QRectF &plot, const QList<qreal> &xs, const QList<qreal> &ys);
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+    static constexpr int tickLength = 4;
+
+private:
+    QRectF m_plot;
+    QList<qreal> m_xs;
+    QList<qreal> m_ys;
+};
+
 // The chart's text font: Arial, 8 points as on a 96 dots-per-inch screen.
 QFont ChartFont();

@@ -17,12 +17,12 @@ constexpr int chartMargin = 8;
 // Room above the plot for the marks of the highest points, which stand above its top edge.
 constexpr int topMargin = 18;
 // Qt Charts stacks its items as plot area 0, shades 1, grid 2, axes 3, series 4, legend 5.
+constexpr qreal gridZValue = 2;
 constexpr qreal plotFrameZValue = 2.5;
 constexpr qreal markZValue = 100;
 constexpr qreal legendZValue = 1000;
 
 const QColor gradientTop(255, 128, 64);
-const QColor gridColor(128, 128, 128);
 
 QList<QColor> DefaultPalette()
 {
@@ -64,14 +64,26 @@ struct Range {
     double max = 0;
 };
 
+// The values of an axis's ticks: every multiple of its interval within its range.
+QList<double> TickValues(const QValueAxis &axis)
+{
+    QList<double> values;
+    const double interval = axis.tickInterval();
+    for (double value = std::ceil(axis.min() / interval) * interval;
+         value <= axis.max() || qFuzzyCompare(value, axis.max()); value += interval)
+        values.append(value);
+    return values;
+}
+
 QValueAxis *MakeAxis(Qt::Alignment alignment, QChart *chart)
 {
     auto *axis = new QValueAxis(chart);
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setLabelsFont(ChartFont());
     axis->setLabelsColor(Qt::black);
-    axis->setLinePen(QPen(Qt::black, 1));
-    axis->setGridLinePen(QPen(gridColor, 1, Qt::DotLine));
+    // The line is the plot frame's edge; the ticks and the grid are the chart's AxisGrid.
+    axis->setLineVisible(false);
+    axis->setGridLineVisible(false);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     chart->addAxis(axis, alignment);
@@ -111,6 +123,8 @@ LineChart::LineChart(QWidget *parent) : QChartView(MakeChart(), parent)
     m_plotFrame->setPen(QPen(Qt::black, 1));
     m_plotFrame->setBrush(Qt::NoBrush);
     m_plotFrame->setZValue(plotFrameZValue);
+    m_grid = new AxisGrid(chart);
+    m_grid->setZValue(gridZValue);
 
     m_legend = new ChartLegend(chart);
     m_legend->setZValue(legendZValue);
@@ -276,8 +290,8 @@ void LineChart::updateMarks()
         delete m_marks.takeLast();
 }
 
-// Marks follow their points and the legend stands right of the plot area, wherever the
-// layout has put it.
+// Marks follow their points, the frame and the grid the plot area, and the legend stands right
+// of it, wherever the layout has put it.
 void LineChart::placeOverlays()
 {
     QChart *chart = this->chart();
@@ -288,5 +302,23 @@ void LineChart::placeOverlays()
     }
     const QRectF plot = chart->plotArea();
     m_plotFrame->setRect(plot);
+    placeGrid();
     m_legend->setPos(std::round(plot.right()) + 1, chartMargin);
+}
+
+// The grid lines and ticks stand where Qt Charts puts the axes' labels: at the multiples of
+// each axis's interval.
+void LineChart::placeGrid()
+{
+    QChart *chart = this->chart();
+    QList<qreal> xs;
+    QList<qreal> ys;
+    if (m_axisX && !chart->series().isEmpty()) {
+        QAbstractSeries *anyLine = chart->series().front();
+        for (const double x : TickValues(*m_axisX))
+            xs.append(chart->mapToPosition(QPointF(x, m_axisY->min()), anyLine).x());
+        for (const double y : TickValues(*m_axisY))
+            ys.append(chart->mapToPosition(QPointF(m_axisX->min(), y), anyLine).y());
+    }
+    m_grid->setGrid(chart->plotArea(), xs, ys);
 }

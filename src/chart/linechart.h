@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QList>
 
+class AxisGrid;
 class ChartLegend;
 class PointMark;
 class QGraphicsRectItem;
@@ -50,12 +51,14 @@ private:
     bool hasPoints() const;
     void updateMarks();
     void placeOverlays();
+    void placeGrid();
     QColor automaticColor() const;
 
     QList<LineSeries *> m_seriesList;
     QValueAxis *m_axisX = nullptr;
     QValueAxis *m_axisY = nullptr;
     QGraphicsRectItem *m_plotFrame = nullptr;
+    AxisGrid *m_grid = nullptr;
     ChartLegend *m_legend = nullptr;
     QList<PointMark *> m_marks;
     bool m_redrawPending = false;
