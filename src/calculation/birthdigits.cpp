@@ -97,10 +97,10 @@ template <std::size_t size> char *WriteLiteral(char *out, const char (&literal)[
 // of its points.
 constexpr std::size_t inlineCapacity = 15;
 
-// Has `write` write a text straight into the storage of `text`, opened to its full inline size,
-// and cuts it back to the end that `write` returns. Composing a text elsewhere and copying it in
-// reads back bytes just written one by one, which stalls the processor's store forwarding: that
-// cost a fifth of the whole calculation.
+// Has `write` write a text straight into the storage of the empty string `text`, opened to its
+// full inline size, and cuts it back to the end that `write` returns. Composing a text elsewhere
+// and copying it in reads back bytes just written one by one, which stalls the processor's store
+// forwarding: that cost a fifth of the whole calculation.
 template <typename Write> void WriteInPlace(std::string &text, Write write)
 {
     text.append(inlineCapacity, ' ');

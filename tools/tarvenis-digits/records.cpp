@@ -126,7 +126,7 @@ void AppendCsv(std::string &out, const std::string &dateText, const BirthDigits 
 {
     // The row is put together in one buffer and appended in one piece: each of its small parts
     // appended on its own would cost a call to memcpy. The date has 10 characters, each number
-    // at most 8, the average 8 and the quoted caption at most 26.
+    // at most 8, the average 8 and the quoted caption at most 24.
     std::array<char, 128> row;
     const auto count = static_cast<std::int32_t>(digits.Points.size());
     char *end = WriteText(row.data(), dateText);
@@ -183,7 +183,7 @@ void AppendJson(std::string &out, const std::string &dateText, const BirthDigits
 char *WriteAverage(char *out, std::int32_t digitSum, std::int32_t count)
 {
     constexpr std::int32_t million = 1'000'000;
-    const std::int32_t millionths = (2 * million * digitSum + count) / (2 * count); // < 2^31
+    const std::int32_t millionths = (2 * million * digitSum + count) / (2 * count);
     out = WriteNumber(out, millionths / million);
     *out = '.';
     std::int32_t rest = millionths % million;

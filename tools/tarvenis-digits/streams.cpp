@@ -7,8 +7,9 @@
 namespace {
 
 constexpr std::size_t chunkSize = 1 << 16;
-// Large enough to share out among threads, small enough that the records of one block (the
-// longest format writes some 50 bytes for each input byte) stay a few megabytes.
+// Large enough that handing a block to a worker thread costs little beside computing it, small
+// enough that the records of one block (the longest format writes some 50 bytes for each input
+// byte) stay a few megabytes.
 constexpr std::size_t blockSize = 2 * chunkSize;
 
 [[noreturn]] void ThrowSystemError(const std::string &action, const std::string &name)
