@@ -37,9 +37,9 @@ void PointMark::setContent(const QString &text, int connectorLength)
     m_text.setText(text);
     m_text.prepare(QTransform(), m_font);
     m_connectorLength = connectorLength;
-    const QFontMetrics metrics(m_font);
-    const int width = metrics.horizontalAdvance(text) + 2 * markPadding + 1;
-    const int height = metrics.height() + 1;
+    // The laid-out text gives the width that measuring it again with the metrics would.
+    const int width = qRound(m_text.size().width()) + 2 * markPadding + 1;
+    const int height = QFontMetrics(m_font).height() + 1;
     m_box = QRectF(-width / 2, -m_connectorLength - height, width, height);
     update();
 }

@@ -116,6 +116,9 @@ LineChart::LineChart(QWidget *parent) : QChartView(MakeChart(), parent)
     QChart *chart = this->chart();
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing, false);
+    // Every drawing moves most items; a scene of some fifty items finds them faster without the
+    // index tree that it would otherwise rebuild each time.
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
 
     // The plot frame is an item of its own so that it lies over the grid lines, which Qt Charts
     // draws above the plot area's background.
