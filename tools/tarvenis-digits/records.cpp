@@ -6,21 +6,6 @@
 
 namespace {
 
-void AppendNumber(std::string &out, std::int32_t number)
-{
-    std::array<char, 16> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), number);
-    out.append(text.data(), result.ptr);
-}
-
-// The shortest text that reads back as the same double.
-void AppendDouble(std::string &out, double value)
-{
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    out.append(text.data(), result.ptr);
-}
-
 // Writers of short texts into a buffer of the caller's, each returning the end of what it wrote.
 
 char *WriteText(char *out, std::string_view text)
@@ -28,10 +13,11 @@ char *WriteText(char *out, std::string_view text)
     return std::copy(text.begin(), text.end(), out);
 }
 
+constexpr std::size_t longestNumber = sizeof "-2147483648" - 1;
+
 char *WriteNumber(char *out, std::int32_t number)
 {
-    constexpr std::size_t longest = sizeof "-2147483648" - 1;
-    return std::to_chars(out, out + longest, number).ptr;
+    return std::to_chars(out, out + longestNumber, number).ptr;
 }
 
 // The field as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
@@ -50,6 +36,20 @@ char *WriteCsvField(char *out, std::string_view field)
     }
     *out++ = '"';
     return out;
+}
+
+void AppendNumber(std::string &out, std::int32_t number)
+{
+    std::array<char, longestNumber> text;
+    out.append(text.data(), WriteNumber(text.data(), number));
+}
+
+// The shortest text that reads back as the same double.
+void AppendDouble(std::string &out, double value)
+{
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    out.append(text.data(), result.ptr);
 }
 
 void AppendJsonString(std::string &out, const std::string &text)
