@@ -152,11 +152,11 @@ std::vector<DigitPoint> MakePoints(std::string_view digitText, std::int32_t year
     return points;
 }
 
-std::int32_t DigitSumOf(std::string_view digitText)
+std::int32_t DigitSumOf(const std::vector<DigitPoint> &points)
 {
     std::int32_t sum = 0;
-    for (const char figure : digitText)
-        sum += figure - '0';
+    for (const DigitPoint &point : points)
+        sum += point.Digit;
     return sum;
 }
 
@@ -193,7 +193,7 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
         return end;
     });
     result.Points = MakePoints(result.DigitText, year);
-    result.DigitSum = DigitSumOf(result.DigitText);
+    result.DigitSum = DigitSumOf(result.Points);
     const auto count = static_cast<std::int32_t>(result.DigitText.size());
     result.Average = static_cast<double>(result.DigitSum) / count;
     WriteAverageCaption(result.AverageCaption, result.DigitSum, count, decimalSeparator);
