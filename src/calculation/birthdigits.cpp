@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
 
 namespace {
 
@@ -30,37 +29,43 @@ char Figure(int value)
 // The record is built with plain character writes rather than formatted output: a chart needs
 // one record, but the command-line calculator computes millions of them in one run.
 
-// Writes the decimal figures of `number` (not negative) ending just before `end`; returns the
-// first figure's place.
-char *WriteFiguresBefore(char *end, std::int32_t number)
+// Writes the two figures of `number` (0 to 99, a leading zero included) from `out` on; returns
+// the end. The pairs come from a table, so a number costs one division per two figures.
+char *WritePair(char *out, std::uint32_t number)
 {
-    // Two figures a step from a table of the pairs 00 to 99: half the divisions.
     static constexpr char pairs[] = "0001020304050607080910111213141516171819"
                                     "2021222324252627282930313233343536373839"
                                     "4041424344454647484950515253545556575859"
                                     "6061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
-    auto rest = static_cast<std::uint32_t>(number);
-    while (rest >= 100) {
-        end -= 2;
-        std::memcpy(end, pairs + 2 * (rest % 100), 2);
-        rest /= 100;
-    }
-    if (rest >= 10) {
-        end -= 2;
-        std::memcpy(end, pairs + 2 * rest, 2);
-    } else {
-        *--end = Figure(static_cast<int>(rest));
-    }
-    return end;
+    std::memcpy(out, pairs + 2 * number, 2);
+    return out + 2;
 }
 
-std::size_t FigureCount(std::int32_t number)
+// The figures of `number`, without leading zeros, for numbers below 100 and 10,000.
+char *WriteUpTo2Figures(char *out, std::uint32_t number)
 {
-    std::size_t count = 1;
-    for (std::int64_t limit = 10; number >= limit; limit *= 10)
-        ++count;
-    return count;
+    if (number >= 10)
+        return WritePair(out, number);
+    *out = Figure(static_cast<int>(number));
+    return out + 1;
+}
+
+char *WriteUpTo4Figures(char *out, std::uint32_t number)
+{
+    if (number < 100)
+        return WriteUpTo2Figures(out, number);
+    return WritePair(WriteUpTo2Figures(out, number / 100), number % 100);
+}
+
+// Writes the decimal figures of `number` (0 to 99,999,999) from `out` on; returns the end.
+char *WriteFigures(char *out, std::uint32_t number)
+{
+    if (number < 10000)
+        return WriteUpTo4Figures(out, number);
+    const std::uint32_t low = number % 10000;
+    out = WriteUpTo4Figures(out, number / 10000);
+    return WritePair(WritePair(out, low / 100), low % 100);
 }
 
 // Writes `codePoint` (a Unicode scalar value) as UTF-8 from `out` on; returns the end.
@@ -93,42 +98,44 @@ template <std::size_t size> char *WriteLiteral(char *out, const char (&literal)[
     return out + size - 1;
 }
 
-// Every text of a record fits a string's inline storage, so a record costs one allocation, that
-// of its points.
-constexpr std::size_t inlineCapacity = 15;
+// Every text of a record fits a string's inline storage ("89 - 10088г." is the longest, at 13
+// bytes), so each text starts as these blanks, is written over where it stands and is then cut
+// to length: no allocation and no copy. Copying in a text composed elsewhere reads back bytes just
+// written one by one, which stalls the processor's store forwarding; so does assigning a string
+// of blanks, which is why the texts are constructed or appended from them.
+constexpr char blankText[] = "               ";
 
-// Has `write` write a text straight into the storage of the empty string `text`, opened to its
-// full inline size, and cuts it back to the end that `write` returns. Composing a text elsewhere
-// and copying it in reads back bytes just written one by one, which stalls the processor's store
-// forwarding: that cost a fifth of the whole calculation.
-template <typename Write> void WriteInPlace(std::string &text, Write write)
+// Has `write` write over the blanks of `text` and cuts the text at the end that `write` returns.
+template <typename Write> void Overwrite(std::string &text, Write write)
 {
-    text.append(inlineCapacity, ' ');
-    const char *const end = write(text.data());
-    text.erase(static_cast<std::size_t>(end - text.data()));
+    char *const begin = text.data();
+    text.erase(static_cast<std::size_t>(write(begin) - begin));
 }
 
 // "%d%d - %dг.": position and digit are one figure each, so side by side they spell the age.
 void WriteLabelText(std::string &label, std::int32_t position, std::int32_t digit,
                     std::int32_t calendarYear)
 {
-    WriteInPlace(label, [=](char *text) {
+    Overwrite(label, [=](char *text) {
         text[0] = Figure(position);
         text[1] = Figure(digit);
-        WriteLiteral(text + 2, " - ");
-        char *const yearEnd = text + 5 + FigureCount(calendarYear);
-        WriteFiguresBefore(yearEnd, calendarYear);
+        char *const yearEnd =
+            WriteFigures(WriteLiteral(text + 2, " - "), static_cast<std::uint32_t>(calendarYear));
         return WriteLiteral(yearEnd, "г.");
     });
 }
 
 // "ЖУ %2.1f" with exact halves going up. The tenths are rounded from the exact fraction
-// digitSum / count, so no binary rounding of the quotient can send a half the wrong way.
+// digitSum / count, so no binary rounding of the quotient can send a half the wrong way: they are
+// the integer quotient (20 digitSum + count) / (2 count). That is worked out in double, where a
+// division by a variable takes half as long: a quotient of such small integers is either exact
+// or at least 1/16 from the next integer, far beyond the double's error.
 void WriteAverageCaption(std::string &caption, std::int32_t digitSum, std::int32_t count,
                          char32_t decimalSeparator)
 {
-    const std::int32_t tenths = (20 * digitSum + count) / (2 * count);
-    WriteInPlace(caption, [=](char *text) {
+    const auto tenths =
+        static_cast<std::int32_t>(static_cast<double>(20 * digitSum + count) / (2 * count));
+    Overwrite(caption, [=](char *text) {
         char *end = WriteLiteral(text, "ЖУ ");
         *end++ = Figure(tenths / 10);
         end = WriteUtf8(end, decimalSeparator);
@@ -137,27 +144,24 @@ void WriteAverageCaption(std::string &caption, std::int32_t digitSum, std::int32
     });
 }
 
-// Each point is filled where it stands, so no text is moved after it is written.
-std::vector<DigitPoint> MakePoints(std::string_view digitText, std::int32_t year)
+// Adds a point for each figure of the record's digit text, and sums their digits.
+void AddPoints(BirthDigits &record, std::int32_t year)
 {
-    std::vector<DigitPoint> points(digitText.size());
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        DigitPoint &point = points[index];
-        point.Position = static_cast<std::int32_t>(index + 1);
-        point.Digit = digitText[index] - '0';
-        point.Age = 10 * point.Position + point.Digit;
-        point.CalendarYear = year + point.Age;
-        WriteLabelText(point.LabelText, point.Position, point.Digit, point.CalendarYear);
+    record.Points.reserve(record.DigitText.size());
+    std::int32_t position = 0;
+    std::int32_t digitSum = 0;
+    for (const char figure : record.DigitText) {
+        ++position;
+        const std::int32_t digit = figure - '0';
+        const std::int32_t age = 10 * position + digit;
+        const std::int32_t calendarYear = year + age;
+        // The values are handed on rather than read back from the point just stored.
+        DigitPoint &point =
+            record.Points.emplace_back(position, digit, age, calendarYear, blankText);
+        WriteLabelText(point.LabelText, position, digit, calendarYear);
+        digitSum += digit;
     }
-    return points;
-}
-
-std::int32_t DigitSumOf(const std::vector<DigitPoint> &points)
-{
-    std::int32_t sum = 0;
-    for (const DigitPoint &point : points)
-        sum += point.Digit;
-    return sum;
+    record.DigitSum = digitSum;
 }
 
 } // namespace
@@ -175,9 +179,11 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
     if (!IsUnicodeScalar(decimalSeparator))
         throw std::invalid_argument("CalculateBirthDigits: decimal separator is not a character");
 
-    // The record is filled where it stands, for the same reason as its points.
     BirthDigits result;
-    WriteInPlace(result.KeyText, [day, month](char *text) {
+    result.KeyText.append(blankText);
+    result.DigitText.append(blankText);
+    result.AverageCaption.append(blankText);
+    Overwrite(result.KeyText, [day, month](char *text) {
         for (const int value : {day, month}) {
             *text++ = Figure(value / 10);
             *text++ = Figure(value % 10);
@@ -187,13 +193,10 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
     result.KeyNumber = 100 * day + month;
     // At most 3112 * 9999 = 31116888: far inside 32 bits.
     result.Product = result.KeyNumber * year;
-    WriteInPlace(result.DigitText, [product = result.Product](char *text) {
-        char *const end = text + FigureCount(product);
-        WriteFiguresBefore(end, product);
-        return end;
+    Overwrite(result.DigitText, [product = static_cast<std::uint32_t>(result.Product)](char *text) {
+        return WriteFigures(text, product);
     });
-    result.Points = MakePoints(result.DigitText, year);
-    result.DigitSum = DigitSumOf(result.Points);
+    AddPoints(result, year);
     const auto count = static_cast<std::int32_t>(result.DigitText.size());
     result.Average = static_cast<double>(result.DigitSum) / count;
     WriteAverageCaption(result.AverageCaption, result.DigitSum, count, decimalSeparator);
