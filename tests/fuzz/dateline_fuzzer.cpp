@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const BirthDigits digits = CalculateBirthDigits(date->day, date->month, date->year);
     std::string out;
     for (const OutputFormat format : {OutputFormat::Table, OutputFormat::Csv, OutputFormat::Json})
-        AppendRecord(out, format, text, digits);
+        AppendRecord(out, format, *date, digits);
     return 0;
 }

@@ -45,7 +45,7 @@ void DateCalculator::Process(std::string_view text, const char *place, std::int6
     }
     const BirthDigits digits =
         CalculateBirthDigits(date->day, date->month, date->year, m_separator);
-    AppendRecord(results.records, m_format, DateText(*date), digits);
+    AppendRecord(results.records, m_format, *date, digits);
 }
 
 void DateCalculator::ProcessLines(std::string_view lines, std::int64_t firstLineNumber,

@@ -111,18 +111,26 @@ std::optional<CalendarDate> ParseDate(std::string_view text)
     return date;
 }
 
-std::string DateText(const CalendarDate &date)
+char *WriteDateText(char *out, const CalendarDate &date)
 {
     // By hand rather than snprintf: whole-calendar runs write millions of these.
-    std::string text = "00.00.0000";
-    const auto putTwoFigures = [&text](std::size_t first, int value) {
-        text[first] = static_cast<char>('0' + value / 10);
-        text[first + 1] = static_cast<char>('0' + value % 10);
+    const auto writeTwoFigures = [&out](int value) {
+        *out++ = static_cast<char>('0' + value / 10);
+        *out++ = static_cast<char>('0' + value % 10);
     };
-    putTwoFigures(0, date.day);
-    putTwoFigures(3, date.month);
-    putTwoFigures(6, date.year / 100);
-    putTwoFigures(8, date.year % 100);
+    writeTwoFigures(date.day);
+    *out++ = '.';
+    writeTwoFigures(date.month);
+    *out++ = '.';
+    writeTwoFigures(date.year / 100);
+    writeTwoFigures(date.year % 100);
+    return out;
+}
+
+std::string DateText(const CalendarDate &date)
+{
+    std::string text(dateTextLength, '0');
+    WriteDateText(text.data(), date);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ std::string_view TrimBlanks(std::string_view text);
 // is accepted. Years 1 to 9999 of the proleptic Gregorian calendar.
 std::optional<CalendarDate> ParseDate(std::string_view text);
 
-// "dd.MM.yyyy".
+// "dd.MM.yyyy": WriteDateText writes its ten characters from `out` on and returns the end.
+constexpr std::size_t dateTextLength = 10;
+char *WriteDateText(char *out, const CalendarDate &date);
 std::string DateText(const CalendarDate &date);
 
 // `text` made safe for one line of a message: control characters and bytes that are not

@@ -122,16 +122,17 @@ void AppendTable(std::string &out, const std::string &dateText, const BirthDigit
     out += "\n\n";
 }
 
-void AppendCsv(std::string &out, const std::string &dateText, const BirthDigits &digits)
+void AppendCsv(std::string &out, const CalendarDate &date, const BirthDigits &digits)
 {
     // The row is put together in one buffer and appended in one piece: each of its small parts
     // appended on its own would cost a call to memcpy. The date has 10 characters, each number
-    // at most 8, the average 8 and the quoted caption at most 24.
+    // at most 8, the average 8 and the quoted caption at most 24. The date is written here
+    // rather than copied from a text, and the product is its digit text.
     std::array<char, 128> row;
     const auto count = static_cast<std::int32_t>(digits.Points.size());
-    char *end = WriteText(row.data(), dateText);
+    char *end = WriteDateText(row.data(), date);
     *end++ = ',';
-    end = WriteNumber(end, digits.Product);
+    end = WriteText(end, digits.DigitText);
     *end++ = ',';
     end = WriteNumber(end, count);
     *end++ = ',';
@@ -183,7 +184,10 @@ void AppendJson(std::string &out, const std::string &dateText, const BirthDigits
 char *WriteAverage(char *out, std::int32_t digitSum, std::int32_t count)
 {
     constexpr std::int32_t million = 1'000'000;
-    const std::int32_t millionths = (2 * million * digitSum + count) / (2 * count);
+    // The integer quotient, in double, where a division by a variable is quicker: a quotient of
+    // such small integers is either whole or at least 1/16 from the next whole number.
+    const auto millionths = static_cast<std::int32_t>(
+        static_cast<double>(2 * million * digitSum + count) / (2 * count));
     out = WriteNumber(out, millionths / million);
     *out = '.';
     std::int32_t rest = millionths % million;
@@ -198,18 +202,18 @@ std::string FormatHeader(OutputFormat format)
                                        : "";
 }
 
-void AppendRecord(std::string &out, OutputFormat format, const std::string &dateText,
+void AppendRecord(std::string &out, OutputFormat format, const CalendarDate &date,
                   const BirthDigits &digits)
 {
     switch (format) {
     case OutputFormat::Table:
-        AppendTable(out, dateText, digits);
+        AppendTable(out, DateText(date), digits);
         break;
     case OutputFormat::Csv:
-        AppendCsv(out, dateText, digits);
+        AppendCsv(out, date, digits);
         break;
     case OutputFormat::Json:
-        AppendJson(out, dateText, digits);
+        AppendJson(out, DateText(date), digits);
         break;
     }
 }
