@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,18 +43,24 @@ void BM_CalculateBirthDigits(benchmark::State &state)
 BENCHMARK(BM_CalculateBirthDigits);
 
 // The floor under the calculation: a record of the same shape, built the same way (texts and
-// labels filled with blanks in place, the points' storage reserved once) and destroyed, with
-// nothing worked out and nothing written into it.
+// labels filled with blanks in place, the points' storage reserved once, each point converted
+// into place) and destroyed, with nothing worked out and nothing written into it.
+constexpr char blanks[] = "               ";
+
+struct BlankPoint {
+    std::int32_t position;
+    operator DigitPoint() const { return {position, 0, 0, 0, blanks}; }
+};
+
 [[gnu::noinline]] BirthDigits RecordOfTheSameShape(const Date &date)
 {
-    static constexpr char blanks[] = "               ";
     BirthDigits record;
     record.KeyText.append(blanks);
     record.DigitText.append(blanks);
     record.AverageCaption.append(blanks);
     record.Points.reserve(static_cast<std::size_t>(date.figureCount));
     for (int position = 1; position <= date.figureCount; ++position)
-        record.Points.emplace_back(position, 0, 0, 0, blanks);
+        record.Points.emplace_back(BlankPoint{position});
     return record;
 }
 

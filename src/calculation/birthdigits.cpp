@@ -144,6 +144,13 @@ void WriteAverageCaption(std::string &caption, std::int32_t digitSum, std::int32
     });
 }
 
+// A point with its label still blank, made straight into the vector's storage: emplace_back
+// converts it there, where copying in a finished point would copy its label too.
+struct BlankPoint {
+    std::int32_t position, digit, age, calendarYear;
+    operator DigitPoint() const { return {position, digit, age, calendarYear, blankText}; }
+};
+
 // Adds a point for each figure of the record's digit text, and sums their digits.
 void AddPoints(BirthDigits &record, std::int32_t year)
 {
@@ -157,7 +164,7 @@ void AddPoints(BirthDigits &record, std::int32_t year)
         const std::int32_t calendarYear = year + age;
         // The values are handed on rather than read back from the point just stored.
         DigitPoint &point =
-            record.Points.emplace_back(position, digit, age, calendarYear, blankText);
+            record.Points.emplace_back(BlankPoint{position, digit, age, calendarYear});
         WriteLabelText(point.LabelText, position, digit, calendarYear);
         digitSum += digit;
     }
