@@ -127,9 +127,9 @@ void WriteLabelText(std::string &label, std::int32_t position, std::int32_t digi
 
 // "ЖУ %2.1f" with exact halves going up. The tenths are rounded from the exact fraction
 // digitSum / count, so no binary rounding of the quotient can send a half the wrong way: they are
-// the integer quotient (20 digitSum + count) / (2 count). That is worked out in double, where a
-// division by a variable takes half as long: a quotient of such small integers is either exact
-// or at least 1/16 from the next integer, far beyond the double's error.
+// the integer quotient (20 digitSum + count) / (2 count), worked out in double, where a division
+// by a variable is quicker: a quotient of such small integers is either whole or at least 1/16
+// from the next whole number, far beyond the double's error.
 void WriteAverageCaption(std::string &caption, std::int32_t digitSum, std::int32_t count,
                          char32_t decimalSeparator)
 {
