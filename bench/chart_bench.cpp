@@ -1,9 +1,9 @@
 // The window program's costs: one drawing of the chart, and the memory of many drawings.
 // Runs offscreen; start it with QT_QPA_PLATFORM=offscreen.
 
-#include "chartexport.h"
-#include "linechart.h"
-#include "startup.h"
+#include "app/startup.h"
+#include "chart/linechart.h"
+#include "ui/chartexport.h"
 
 #include <QAction>
 #include <QApplication>

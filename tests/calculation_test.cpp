@@ -1,4 +1,4 @@
-#include "birthdigits.h"
+#include "calculation/birthdigits.h"
 
 #include <gtest/gtest.h>
 

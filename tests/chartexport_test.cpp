@@ -1,7 +1,7 @@
 // The chart in the user's hands: its context menu, the clipboard, files of three types, paper.
 
-#include "chartexport.h"
 #include "mainwindowdriver.h"
+#include "ui/chartexport.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

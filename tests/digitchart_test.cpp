@@ -1,6 +1,6 @@
 // The chart of the selected date: its series, marks, axes and legend, and the picture itself.
 
-#include "chartitems.h"
+#include "chart/chartitems.h"
 #include "mainwindowdriver.h"
 
 #include <QChart>

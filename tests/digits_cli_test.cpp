@@ -1,8 +1,9 @@
 // The command-line calculator: its parsing as functions, and the whole program as a process.
 
-#include "calculator.h"
-#include "commandline.h"
-#include "dateinput.h"
+#include "tarvenis-digits/calculator.h"
+#include "tarvenis-digits/commandline.h"
+#include "tarvenis-digits/dateinput.h"
+#include "version/version.h"
 
 #include <gtest/gtest.h>
 
@@ -363,7 +364,7 @@ TEST_F(CalculatorProcess, RefusesWrongOptionsBeforeDoingAnything)
                            "Try 'tarvenis-digits --help' for more information.\n");
     EXPECT_EQ(Run({"--help"}).exitCode, 0);
     EXPECT_NE(Run({"--help"}).out.find("Usage: tarvenis-digits"), std::string::npos);
-    EXPECT_EQ(Run({"--version"}).out, "tarvenis-digits 0.2\n");
+    EXPECT_EQ(Run({"--version"}).out, "tarvenis-digits " TARVENIS_VERSION "\n");
 }
 
 TEST_F(CalculatorProcess, StopsWithAMessageWhenTheOutputIsClosed)

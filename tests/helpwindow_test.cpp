@@ -1,7 +1,7 @@
 // The help window: opened by the help button, placed over the main window, hidden by "Ok".
 
 #include "mainwindowdriver.h"
-#include "webview.h"
+#include "ui/webview.h"
 
 #include <QDesktopServices>
 #include <QDir>

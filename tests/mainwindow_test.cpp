@@ -1,7 +1,8 @@
 // The main window as a user meets it: start-up, the date list commands, errors.
 
-#include "dateformat.h"
 #include "mainwindowdriver.h"
+#include "platform/dateformat.h"
+#include "version/version.h"
 
 #include <QLabel>
 
@@ -15,7 +16,7 @@ private slots:
     {
         MainWindowDriver driver;
         TfrmMain &window = *driver.window;
-        QCOMPARE(window.windowTitle(), QStringLiteral("Tarvenis.0.2"));
+        QCOMPARE(window.windowTitle(), QStringLiteral(TARVENIS_APPLICATION_TITLE));
         QCOMPARE(window.minimumSize(), QSize(630, 375));
         QCOMPARE(window.maximumSize(), QSize(630, 375));
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -226,7 +227,7 @@ private slots:
 
         ErrorBoxSeen seen = AnswerErrorBoxes([&driver] { driver.clickRow(0); });
         QCOMPARE(seen.count, 1);
-        QCOMPARE(seen.title, QStringLiteral("Tarvenis.0.2"));
+        QCOMPARE(seen.title, QStringLiteral(TARVENIS_APPLICATION_TITLE));
         QCOMPARE(seen.text, QStringLiteral("'31.02.2001' is not a valid date."));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QVERIFY(driver.chart->seriesList().isEmpty());

@@ -2,8 +2,8 @@
 
 // Drives the main window as a user does: the picker, the tool buttons, the list, the keyboard.
 
-#include "linechart.h"
-#include "startup.h"
+#include "app/startup.h"
+#include "chart/linechart.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -1,5 +1,5 @@
-#include "dateformat.h"
-#include "errorreport.h"
+#include "platform/dateformat.h"
+#include "platform/errorreport.h"
 
 #include <gtest/gtest.h>
 

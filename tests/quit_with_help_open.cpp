@@ -1,7 +1,7 @@
 // Runs the program's start-up for real, opens the help window with the help button, then closes
 // the main window. The process must end by itself, with exit code 0.
 
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,9 +3,9 @@
 //
 // The seed is printed; TARVENIS_SEED=N repeats a session, TARVENIS_STEPS=N sets its length.
 
-#include "birthdigits.h"
+#include "calculation/birthdigits.h"
 #include "mainwindowdriver.h"
-#include "webview.h"
+#include "ui/webview.h"
 
 #include <QLocale>
 #include <QPushButton>

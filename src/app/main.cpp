@@ -1,8 +1,8 @@
 // Start-up: the application object, the windows, then the event loop until the main window
 // closes.
 
-#include "errorreport.h"
-#include "startup.h"
+#include "app/startup.h"
+#include "platform/errorreport.h"
 
 #include <QApplication>
 

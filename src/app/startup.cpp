@@ -1,7 +1,8 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "apptitle.h"
-#include "numberformat.h"
+#include "platform/apptitle.h"
+#include "platform/numberformat.h"
+#include "version/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,7 +15,7 @@ void PrepareApplication()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null/"));
     new NumberFormatWatcher(qApp);
-    SetApplicationTitle(QStringLiteral("Tarvenis.0.2"));
+    SetApplicationTitle(QStringLiteral(TARVENIS_APPLICATION_TITLE));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tarvenis.xpm")));
 }
 

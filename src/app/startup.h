@@ -1,7 +1,7 @@
 #pragma once
 
-#include "uabout.h"
-#include "umain.h"
+#include "ui/uabout.h"
+#include "ui/umain.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "chartitems.h"
+#include "chart/chartitems.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "linechart.h"
+#include "chart/linechart.h"
 
-#include "chartitems.h"
+#include "chart/chartitems.h"
 
 #include <QChart>
 #include <QGraphicsLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lineseries.h"
+#include "chart/lineseries.h"
 
 #include <QChartView>
 #include <QList>

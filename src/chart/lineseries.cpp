@@ -1,4 +1,4 @@
-#include "lineseries.h"
+#include "chart/lineseries.h"
 
 LineSeries::LineSeries(QObject *parent) : QObject(parent) {}
 

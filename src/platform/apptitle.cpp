@@ -1,4 +1,4 @@
-#include "apptitle.h"
+#include "platform/apptitle.h"
 
 namespace {
 

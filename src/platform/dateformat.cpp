@@ -1,4 +1,4 @@
-#include "dateformat.h"
+#include "platform/dateformat.h"
 
 #include <QLocale>
 

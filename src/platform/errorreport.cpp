@@ -1,6 +1,6 @@
-#include "errorreport.h"
+#include "platform/errorreport.h"
 
-#include "apptitle.h"
+#include "platform/apptitle.h"
 
 #include <QApplication>
 #include <QMessageBox>

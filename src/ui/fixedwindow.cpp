@@ -1,4 +1,4 @@
-#include "fixedwindow.h"
+#include "ui/fixedwindow.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "uabout.h"
+#include "ui/uabout.h"
 
-#include "errorreport.h"
-#include "fixedwindow.h"
-#include "webview.h"
+#include "platform/errorreport.h"
+#include "ui/fixedwindow.h"
+#include "ui/webview.h"
 
 #include <QEventLoop>
 #include <QFrame>

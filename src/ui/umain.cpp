@@ -1,15 +1,16 @@
-#include "umain.h"
+#include "ui/umain.h"
 
-#include "apptitle.h"
-#include "birthdigits.h"
-#include "chartexport.h"
-#include "dateformat.h"
-#include "errorreport.h"
-#include "fixedwindow.h"
-#include "linechart.h"
-#include "numberformat.h"
-#include "uabout.h"
-#include "uutil.h"
+#include "calculation/birthdigits.h"
+#include "chart/linechart.h"
+#include "platform/apptitle.h"
+#include "platform/dateformat.h"
+#include "platform/errorreport.h"
+#include "platform/numberformat.h"
+#include "ui/chartexport.h"
+#include "ui/fixedwindow.h"
+#include "ui/uabout.h"
+#include "ui/uutil.h"
+#include "version/version.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -43,7 +44,7 @@ const QString dateFormat = QStringLiteral("dd.MM.yyyy");
 TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    SetUpFixedWindow(*this, QStringLiteral("Tarvenis.0.2"), QSize(630, 375));
+    SetUpFixedWindow(*this, QStringLiteral(TARVENIS_APPLICATION_TITLE), QSize(630, 375));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, windowColor);
     setPalette(palette);

@@ -1,4 +1,4 @@
-#include "uutil.h"
+#include "ui/uutil.h"
 
 #include <QListWidget>
 

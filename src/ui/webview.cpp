@@ -1,4 +1,4 @@
-#include "webview.h"
+#include "ui/webview.h"
 
 #include <QFileInfo>
 

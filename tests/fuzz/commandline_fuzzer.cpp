@@ -1,7 +1,7 @@
 // The calculator's options: any list of arguments (the input split at NUL bytes) is either read
 // or refused with a usage message.
 
-#include "commandline.h"
+#include "tarvenis-digits/commandline.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // One input line of tarvenis-digits: trimming, parsing, quoting for messages, and, for a date
 // that parses, the calculation and every output format.
 
-#include "dateinput.h"
-#include "records.h"
+#include "tarvenis-digits/dateinput.h"
+#include "tarvenis-digits/records.h"
 
 #include <cstdint>
 #include <cstdlib>

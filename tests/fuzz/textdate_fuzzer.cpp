@@ -1,7 +1,7 @@
 // TextToDate on any text: it either reads a date that DateToText writes back to the same text,
 // or fails with its conversion error.
 
-#include "dateformat.h"
+#include "platform/dateformat.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "calculator.h"
+#include "tarvenis-digits/calculator.h"
 
-#include "birthdigits.h"
-#include "dateinput.h"
+#include "calculation/birthdigits.h"
+#include "tarvenis-digits/dateinput.h"
 
 #include <algorithm>
 #include <memory>

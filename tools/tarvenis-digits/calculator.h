@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records.h"
+#include "tarvenis-digits/records.h"
 
 #include <cstdint>
 #include <functional>

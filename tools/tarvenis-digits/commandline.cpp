@@ -1,6 +1,6 @@
-#include "commandline.h"
+#include "tarvenis-digits/commandline.h"
 
-#include "dateinput.h"
+#include "tarvenis-digits/dateinput.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "dateinput.h"
+#include "tarvenis-digits/dateinput.h"
 
-#include "birthdigits.h"
+#include "calculation/birthdigits.h"
 
 #include <array>
 #include <cstdio>

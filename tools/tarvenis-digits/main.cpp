@@ -1,9 +1,9 @@
 // tarvenis-digits: the birth-date calculation for scripts and spreadsheets.
 
-#include "calculator.h"
-#include "commandline.h"
-#include "streams.h"
-#include "version.h"
+#include "tarvenis-digits/calculator.h"
+#include "tarvenis-digits/commandline.h"
+#include "tarvenis-digits/streams.h"
+#include "version/version.h"
 
 #include <csignal>
 #include <cstdio>

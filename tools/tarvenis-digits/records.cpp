@@ -1,4 +1,4 @@
-#include "records.h"
+#include "tarvenis-digits/records.h"
 
 #include <algorithm>
 #include <array>

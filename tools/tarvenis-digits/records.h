@@ -1,7 +1,7 @@
 #pragma once
 
-#include "birthdigits.h"
-#include "dateinput.h"
+#include "calculation/birthdigits.h"
+#include "tarvenis-digits/dateinput.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "streams.h"
+#include "tarvenis-digits/streams.h"
 
 #include <cerrno>
 #include <cstring>
