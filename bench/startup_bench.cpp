@@ -48,7 +48,6 @@ void BM_StartUp_MinimalChartWindow(benchmark::State &state)
     RunToFirstPaint(state, MINIMAL_CHART_WINDOW_PATH);
 }
 
-// Interleaved repetitions, so that both meet the same state of the machine.
 BENCHMARK(BM_StartUp_MinimalChartWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
@@ -62,4 +61,19 @@ BENCHMARK(BM_StartUp_Tarvenis)
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The repetitions of the two programs run in random interleaved order, so that both meet the
+// same states of the machine, whose speed drifts from minute to minute. Google Benchmark does
+// that only when asked on the command line, so the request goes in front of the user's flags.
+int main(int argc, char **argv)
+{
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
