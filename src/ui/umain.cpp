@@ -2,11 +2,10 @@
 
 #include "calculation/birthdigits.h"
 #include "chart/linechart.h"
-#include "platform/apptitle.h"
 #include "platform/dateformat.h"
 #include "platform/errorreport.h"
 #include "platform/numberformat.h"
-#include "ui/chartexport.h"
+#include "ui/chartmenu.h"
 #include "ui/fixedwindow.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -14,23 +13,14 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QToolButton>
 
@@ -115,11 +105,9 @@ void TfrmMain::createControls()
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setFocusPolicy(Qt::NoFocus);
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Chart1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { showChartMenu(Chart1->mapToGlobal(at)); });
-    // The chart never has the focus, so the menu key reaches the focused control: it opens the
-    // chart's menu while the pointer rests on the chart.
-    qApp->installEventFilter(this);
+    auto *chartMenu = new ChartMenu(*Chart1, *this);
+    connect(Chart1, &QWidget::customContextMenuRequested, chartMenu,
+            [this, chartMenu](const QPoint &at) { chartMenu->popup(Chart1->mapToGlobal(at)); });
     // The series kept in the chart's stored layout; the window owns it, and showing the window
     // takes it out of the chart again.
     Series1 = new LineSeries(this);
@@ -188,69 +176,6 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event);
-}
-
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ContextMenu && Chart1->underMouse() &&
-        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && isAncestorOf(widget)) {
-            showChartMenu(QCursor::pos());
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TfrmMain::showChartMenu(const QPoint &globalPosition)
-{
-    QMenu menu(this);
-    const bool hasChart = !Chart1->seriesList().isEmpty();
-    const auto addEntry = [&menu, hasChart, this](const QString &text,
-                                                  void (TfrmMain::*handler)()) {
-        menu.addAction(text, this, handlerSlot(handler))->setEnabled(hasChart);
-    };
-    addEntry(QStringLiteral("Копировать изображение"), &TfrmMain::copyChartImage);
-    addEntry(QStringLiteral("Сохранить как…"), &TfrmMain::saveChartAs);
-    addEntry(QStringLiteral("Печать…"), &TfrmMain::printChart);
-    menu.exec(globalPosition);
-}
-
-void TfrmMain::copyChartImage()
-{
-    QGuiApplication::clipboard()->setImage(ChartImage(*Chart1));
-}
-
-void TfrmMain::saveChartAs()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QDir folder = QDir(pictures).exists() ? QDir(pictures) : QDir::home();
-    const QString suggestedName =
-        folder.filePath(Chart1->seriesList().front()->title() + QStringLiteral(".png"));
-    QString filter = QStringLiteral("PNG (*.png)");
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить как"), suggestedName,
-        QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter);
-    if (path.isEmpty())
-        return;
-    // A name typed without a suffix takes the suffix of the chosen type.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + filter.section(QLatin1Char('.'), 1).chopped(1);
-    const QString reason = SaveChart(*Chart1, path);
-    if (!reason.isEmpty())
-        QMessageBox::warning(
-            this, ApplicationTitle(),
-            QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, reason));
-}
-
-void TfrmMain::printChart()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintChart(*Chart1, printer);
 }
 
 void TfrmMain::FormShow()

@@ -32,7 +32,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -52,11 +51,6 @@ private:
     void actHelpExecute();
 
     int SelectedIndex() const;
-
-    void showChartMenu(const QPoint &globalPosition);
-    void copyChartImage();
-    void saveChartAs();
-    void printChart();
 
     QStyle *m_classicStyle = nullptr;
 
