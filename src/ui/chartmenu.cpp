@@ -1,21 +1,14 @@
 #include "ui/chartmenu.h"
 
 #include "chart/linechart.h"
-#include "platform/apptitle.h"
-#include "platform/errorreport.h"
 #include "ui/chartexport.h"
+#include "ui/menucommands.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 ChartMenu::ChartMenu(LineChart &chart, QWidget &window)
     : QObject(&window), m_chart(chart), m_window(window)
@@ -38,19 +31,12 @@ bool ChartMenu::eventFilter(QObject *watched, QEvent *event)
 
 void ChartMenu::popup(const QPoint &globalPosition)
 {
-    QMenu menu(&m_window);
     const bool hasChart = !m_chart.seriesList().isEmpty();
-    const auto addEntry = [&menu, hasChart, this](const QString &text,
-                                                  void (ChartMenu::*command)()) {
-        menu.addAction(
-                text, this,
-                [this, command] { RunHandler(&m_window, [this, command] { (this->*command)(); }); })
-            ->setEnabled(hasChart);
-    };
-    addEntry(QStringLiteral("Копировать изображение"), &ChartMenu::copyChartImage);
-    addEntry(QStringLiteral("Сохранить как…"), &ChartMenu::saveChartAs);
-    addEntry(QStringLiteral("Печать…"), &ChartMenu::printChart);
-    menu.exec(globalPosition);
+    ShowCommandMenu(
+        m_window, globalPosition,
+        {{QStringLiteral("Копировать изображение"), hasChart, [this] { copyChartImage(); }},
+         {QStringLiteral("Сохранить как…"), hasChart, [this] { saveChartAs(); }},
+         {QStringLiteral("Печать…"), hasChart, [this] { printChart(); }}});
 }
 
 void ChartMenu::copyChartImage()
@@ -60,24 +46,15 @@ void ChartMenu::copyChartImage()
 
 void ChartMenu::saveChartAs()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QDir folder = QDir(pictures).exists() ? QDir(pictures) : QDir::home();
-    const QString suggestedName =
-        folder.filePath(m_chart.seriesList().front()->title() + QStringLiteral(".png"));
-    QString filter = QStringLiteral("PNG (*.png)");
-    QString path = QFileDialog::getSaveFileName(
-        &m_window, QStringLiteral("Сохранить как"), suggestedName,
-        QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter);
+    const QString path =
+        AskSavePath(m_window, QStringLiteral("Сохранить как"), QStandardPaths::PicturesLocation,
+                    m_chart.seriesList().front()->title() + QStringLiteral(".png"),
+                    QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    // A name typed without a suffix takes the suffix of the chosen type.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + filter.section(QLatin1Char('.'), 1).chopped(1);
     const QString reason = SaveChart(m_chart, path);
     if (!reason.isEmpty())
-        QMessageBox::warning(
-            &m_window, ApplicationTitle(),
-            QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, reason));
+        ReportFailedSave(m_window, path, reason);
 }
 
 void ChartMenu::printChart()

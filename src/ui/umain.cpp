@@ -6,6 +6,8 @@
 #include "platform/errorreport.h"
 #include "platform/numberformat.h"
 #include "ui/chartmenu.h"
+#include "ui/datelistfile.h"
+#include "ui/datelistmenu.h"
 #include "ui/fixedwindow.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -100,6 +103,9 @@ void TfrmMain::createControls()
     dtpBirth->setDisplayFormat(dateFormat);
     dtpBirth->setCalendarPopup(true);
     dtpBirth->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // The calendar's month and day names in Russian, as the rest of the window, whatever the
+    // system's language; its figures are then plain digits too.
+    dtpBirth->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
 
     Chart1 = new LineChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
@@ -125,6 +131,11 @@ void TfrmMain::createControls()
     // Program changes to the list run with the list's signals blocked, so this hears the user.
     connect(ListBox1, &QListWidget::itemSelectionChanged, this,
             handlerSlot(&TfrmMain::ListBox1Click));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_dateListMenu = new DateListMenu(*ListBox1, *dtpBirth, *this);
+    connect(
+        ListBox1, &QWidget::customContextMenuRequested, m_dateListMenu,
+        [this](const QPoint &at) { m_dateListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
 
     SpeedButton1 = createSpeedButton(actAddDate, 8);
     SpeedButton2 = createSpeedButton(actDelDate, 32);
@@ -176,6 +187,22 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 {
     FormClose();
     QWidget::closeEvent(event);
+}
+
+void TfrmMain::openStartupArguments(const QStringList &arguments)
+{
+    DateListReader reader = m_dateListMenu->reader();
+    for (const QString &argument : arguments)
+        reader.readArgument(argument);
+    if (m_dateListMenu->addDates(reader) > 0) {
+        {
+            const QSignalBlocker programChange(ListBox1);
+            ListBox1->setCurrentRow(ListBox1->count() - 1);
+        }
+        ListBox1->setFocus();
+        actGraph->trigger();
+    }
+    m_dateListMenu->reportProblems(reader);
 }
 
 void TfrmMain::FormShow()
