@@ -524,6 +524,7 @@ private slots:
         QCOMPARE(
             calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"))->text(),
             QStringLiteral("1985"));
+        QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
         // The caption's separator is the region's, not the picker's.
         QCOMPARE(driver.chart->seriesList()[1]->title(), caption);
     }

@@ -15,6 +15,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDir>
@@ -106,6 +107,8 @@ void TfrmMain::createControls()
     // The calendar's month and day names in Russian, as the rest of the window, whatever the
     // system's language; its figures are then plain digits too.
     dtpBirth->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    // Qt's calendar takes its first day of the week from the system's language, not its own.
+    dtpBirth->calendarWidget()->setFirstDayOfWeek(dtpBirth->locale().firstDayOfWeek());
 
     Chart1 = new LineChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
