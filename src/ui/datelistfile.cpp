@@ -109,6 +109,12 @@ void DateListReader::readFile(const QString &path)
 
 void DateListReader::readText(const QByteArray &text, const QString &source)
 {
+    if (text.size() > maxFileBytes) {
+        m_problems << QStringLiteral("%1: текст больше %2 МБ.")
+                          .arg(source)
+                          .arg(maxFileBytes / (1024 * 1024));
+        return;
+    }
     if (!IsUtf8Text(text)) {
         m_problems << QStringLiteral("%1: это не текст в кодировке UTF-8.").arg(source);
         return;

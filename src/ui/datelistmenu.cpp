@@ -4,7 +4,6 @@
 #include "platform/dateformat.h"
 #include "ui/datelistfile.h"
 #include "ui/menucommands.h"
-#include "ui/uutil.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -13,6 +12,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -54,16 +54,22 @@ DateListReader DateListMenu::reader() const
 
 int DateListMenu::addDates(const DateListReader &reader)
 {
-    const QSignalBlocker programChange(&m_list);
-    int added = 0;
+    // The rule of InList, texts equal to the letter, kept in a set: a file may hold hundreds of
+    // thousands of dates, and a search of the list for each would take minutes.
+    QSet<QString> listed;
+    for (int i = 0; i < m_list.count(); ++i)
+        listed.insert(m_list.item(i)->text());
+    QStringList added;
     for (const QDate &date : reader.dates()) {
         const QString text = DateToText(date);
-        if (InList(m_list, text))
-            continue;
-        m_list.addItem(text);
-        ++added;
+        if (!listed.contains(text)) {
+            listed.insert(text);
+            added << text;
+        }
     }
-    return added;
+    const QSignalBlocker programChange(&m_list);
+    m_list.addItems(added);
+    return static_cast<int>(added.size());
 }
 
 void DateListMenu::reportProblems(const DateListReader &reader)
