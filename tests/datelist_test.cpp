@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -384,12 +385,13 @@ private slots:
             << QStringList{"05.07.1985", "FOLDER/family.txt", "1999-03-02"}
             << QStringList{"05.07.1985", "01.03.1999", "02.03.1999"} << QStringList{};
         QTest::newRow("bad ones among good ones")
-            << QStringList{"31.02.2001", "05.07.1985",     "FOLDER/missing.txt",
-                           "FOLDER",     "FOLDER/bad.txt", "1979-12-25"}
+            << QStringList{"31.02.2001",  "05.07.1985",     "FOLDER/missing.txt", "FOLDER",
+                           "FOLDER/pipe", "FOLDER/bad.txt", "1979-12-25"}
             << QStringList{"05.07.1985", "01.03.1999", "25.12.1979"}
             << QStringList{"«31.02.2001» — не допустимая дата и не файл.",
                            "«FOLDER/missing.txt» — не допустимая дата и не файл.",
                            "Не удалось открыть файл «FOLDER»: это папка.",
+                           "Не удалось открыть файл «FOLDER/pipe»: это не обычный файл.",
                            "Файл «FOLDER/bad.txt»: строки без допустимой даты не добавлены "
                            "(1):\nстрока 2: «abc»"};
     }
@@ -403,6 +405,10 @@ private slots:
         QVERIFY(WriteTestFile(folder.filePath(QStringLiteral("family.txt")),
                               "05.07.1985\n01.03.1999\n1999-03-02\n"));
         QVERIFY(WriteTestFile(folder.filePath(QStringLiteral("bad.txt")), "01.03.1999\nabc\n"));
+        // A named pipe with no writer would hold the window for ever in open().
+        QCOMPARE(
+            mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0600),
+            0);
         arguments.replaceInStrings(QStringLiteral("FOLDER"), folder.path());
         reported.replaceInStrings(QStringLiteral("FOLDER"), folder.path());
         MainWindowDriver driver;
@@ -495,6 +501,32 @@ private slots:
         UseListMenu(driver, openEntry);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"&Открыть", "Отмена"}));
+    }
+
+    void theMessageBoxesSpeakRussian()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(QDir(translations).filePath(QStringLiteral("qtbase_ru.qm"))))
+            QSKIP("Qt's Russian translations are not installed");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\n"));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        // Saving over a file: the file dialog's own question, answered "no".
+        QStringList buttons;
+        const DialogAnswerer<QFileDialog> answerer(
+            [&path](QFileDialog *dialog) { TypePathAndAccept(dialog, path); });
+        const DialogAnswerer<QMessageBox> question([&buttons](QMessageBox *box) {
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->button(QMessageBox::No)->click();
+            qobject_cast<QDialog *>(box->parentWidget())->reject();
+        });
+        UseListMenu(driver, saveEntry);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Да", "&Нет"}));
+        QCOMPARE(ReadAll(path), QByteArray("01.03.1999\n"));
     }
 
     void thePickerIsRussianWithPlainDigitsInAnyLanguage_data()
