@@ -6,7 +6,25 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own dialogs, message box buttons and context menus in Russian, as the rest of the
+// window. Without Qt's translations installed they stay English.
+void InstallQtTranslations()
+{
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
 
 void PrepareApplication()
 {
@@ -16,6 +34,7 @@ void PrepareApplication()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null/"));
     new NumberFormatWatcher(qApp);
     SetApplicationTitle(QStringLiteral(TARVENIS_APPLICATION_TITLE));
+    InstallQtTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tarvenis.xpm")));
 }
 

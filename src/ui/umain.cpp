@@ -2,11 +2,12 @@
 
 #include "calculation/birthdigits.h"
 #include "chart/linechart.h"
-#include "platform/apptitle.h"
 #include "platform/dateformat.h"
 #include "platform/errorreport.h"
 #include "platform/numberformat.h"
-#include "ui/chartexport.h"
+#include "ui/chartmenu.h"
+#include "ui/datelistfile.h"
+#include "ui/datelistmenu.h"
 #include "ui/fixedwindow.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -14,23 +15,16 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
+#include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QToolButton>
 
@@ -110,16 +104,19 @@ void TfrmMain::createControls()
     dtpBirth->setDisplayFormat(dateFormat);
     dtpBirth->setCalendarPopup(true);
     dtpBirth->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // The calendar's month and day names in Russian, as the rest of the window, whatever the
+    // system's language; its figures are then plain digits too.
+    dtpBirth->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    // Qt's calendar takes its first day of the week from the system's language, not its own.
+    dtpBirth->calendarWidget()->setFirstDayOfWeek(dtpBirth->locale().firstDayOfWeek());
 
     Chart1 = new LineChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setFocusPolicy(Qt::NoFocus);
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Chart1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { showChartMenu(Chart1->mapToGlobal(at)); });
-    // The chart never has the focus, so the menu key reaches the focused control: it opens the
-    // chart's menu while the pointer rests on the chart.
-    qApp->installEventFilter(this);
+    auto *chartMenu = new ChartMenu(*Chart1, *this);
+    connect(Chart1, &QWidget::customContextMenuRequested, chartMenu,
+            [this, chartMenu](const QPoint &at) { chartMenu->popup(Chart1->mapToGlobal(at)); });
     // The series kept in the chart's stored layout; the window owns it, and showing the window
     // takes it out of the chart again.
     Series1 = new LineSeries(this);
@@ -137,6 +134,11 @@ void TfrmMain::createControls()
     // Program changes to the list run with the list's signals blocked, so this hears the user.
     connect(ListBox1, &QListWidget::itemSelectionChanged, this,
             handlerSlot(&TfrmMain::ListBox1Click));
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_dateListMenu = new DateListMenu(*ListBox1, *dtpBirth, *this);
+    connect(
+        ListBox1, &QWidget::customContextMenuRequested, m_dateListMenu,
+        [this](const QPoint &at) { m_dateListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
 
     SpeedButton1 = createSpeedButton(actAddDate, 8);
     SpeedButton2 = createSpeedButton(actDelDate, 32);
@@ -190,67 +192,20 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+void TfrmMain::openStartupArguments(const QStringList &arguments)
 {
-    if (event->type() == QEvent::ContextMenu && Chart1->underMouse() &&
-        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && isAncestorOf(widget)) {
-            showChartMenu(QCursor::pos());
-            return true;
+    DateListReader reader = m_dateListMenu->reader();
+    for (const QString &argument : arguments)
+        reader.readArgument(argument);
+    if (m_dateListMenu->addDates(reader) > 0) {
+        {
+            const QSignalBlocker programChange(ListBox1);
+            ListBox1->setCurrentRow(ListBox1->count() - 1);
         }
+        ListBox1->setFocus();
+        actGraph->trigger();
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TfrmMain::showChartMenu(const QPoint &globalPosition)
-{
-    QMenu menu(this);
-    const bool hasChart = !Chart1->seriesList().isEmpty();
-    const auto addEntry = [&menu, hasChart, this](const QString &text,
-                                                  void (TfrmMain::*handler)()) {
-        menu.addAction(text, this, handlerSlot(handler))->setEnabled(hasChart);
-    };
-    addEntry(QStringLiteral("Копировать изображение"), &TfrmMain::copyChartImage);
-    addEntry(QStringLiteral("Сохранить как…"), &TfrmMain::saveChartAs);
-    addEntry(QStringLiteral("Печать…"), &TfrmMain::printChart);
-    menu.exec(globalPosition);
-}
-
-void TfrmMain::copyChartImage()
-{
-    QGuiApplication::clipboard()->setImage(ChartImage(*Chart1));
-}
-
-void TfrmMain::saveChartAs()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QDir folder = QDir(pictures).exists() ? QDir(pictures) : QDir::home();
-    const QString suggestedName =
-        folder.filePath(Chart1->seriesList().front()->title() + QStringLiteral(".png"));
-    QString filter = QStringLiteral("PNG (*.png)");
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить как"), suggestedName,
-        QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"), &filter);
-    if (path.isEmpty())
-        return;
-    // A name typed without a suffix takes the suffix of the chosen type.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + filter.section(QLatin1Char('.'), 1).chopped(1);
-    const QString reason = SaveChart(*Chart1, path);
-    if (!reason.isEmpty())
-        QMessageBox::warning(
-            this, ApplicationTitle(),
-            QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, reason));
-}
-
-void TfrmMain::printChart()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintChart(*Chart1, printer);
+    m_dateListMenu->reportProblems(reader);
 }
 
 void TfrmMain::FormShow()

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class DateListMenu;
 class LineChart;
 class LineSeries;
 class QAction;
@@ -29,10 +30,14 @@ public:
     // The window that the help command shows; made after this one at start-up.
     void setHelpWindow(TfrmAbout *helpWindow) { m_helpWindow = helpWindow; }
 
+    // Fills the list with the dates and the dates of the date list files named on the command
+    // line, selects and draws the last one added, and reports in one message what could not
+    // be read. Run once the window is shown.
+    void openStartupArguments(const QStringList &arguments);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -52,11 +57,6 @@ private:
     void actHelpExecute();
 
     int SelectedIndex() const;
-
-    void showChartMenu(const QPoint &globalPosition);
-    void copyChartImage();
-    void saveChartAs();
-    void printChart();
 
     QStyle *m_classicStyle = nullptr;
 
@@ -79,4 +79,5 @@ private:
 
     QString OldDateFormat;
     TfrmAbout *m_helpWindow = nullptr;
+    DateListMenu *m_dateListMenu = nullptr;
 };

@@ -1,25 +1,14 @@
 #pragma once
 
+#include "calculation/datetext.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Reading the dates that scripts feed the calculator, and quoting them back in messages.
-
-struct CalendarDate {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    friend bool operator==(const CalendarDate &, const CalendarDate &) = default;
-};
-
-// Strips spaces, tabs and the carriage return of a CRLF line from both ends.
-std::string_view TrimBlanks(std::string_view text);
-
-// Reads "dd.MM.yyyy" or ISO "yyyy-MM-dd" with exactly these field widths; nothing else
-// is accepted. Years 1 to 9999 of the proleptic Gregorian calendar.
-std::optional<CalendarDate> ParseDate(std::string_view text);
+// Writing the dates that scripts feed the calculator, and quoting them back in messages;
+// reading them is shared with the window (calculation/datetext.h).
 
 // "dd.MM.yyyy": WriteDateText writes its ten characters from `out` on and returns the end.
 constexpr std::size_t dateTextLength = 10;

@@ -1,0 +1,153 @@
+#include "ui/datelistmenu.h"
+
+#include "platform/apptitle.h"
+#include "platform/dateformat.h"
+#include "ui/datelistfile.h"
+#include "ui/menucommands.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+const QString listFilter = QStringLiteral("Списки дат (*.txt)");
+
+bool CanAdd(const QMimeData &dropped)
+{
+    for (const QUrl &url : dropped.urls()) {
+        if (url.isLocalFile())
+            return true;
+    }
+    return dropped.hasText();
+}
+
+} // namespace
+
+DateListMenu::DateListMenu(QListWidget &list, const QDateEdit &picker, QWidget &window)
+    : QObject(&window), m_list(list), m_picker(picker), m_window(window)
+{
+    // Drops are taken here rather than by the list view, which would try to insert its own items.
+    m_list.viewport()->setAcceptDrops(true);
+    m_list.viewport()->installEventFilter(this);
+}
+
+void DateListMenu::popup(const QPoint &globalPosition)
+{
+    ShowCommandMenu(
+        m_window, globalPosition,
+        {{QStringLiteral("Открыть список…"), true, [this] { openList(); }},
+         {QStringLiteral("Сохранить список…"), m_list.count() > 0, [this] { saveList(); }}});
+}
+
+DateListReader DateListMenu::reader() const
+{
+    return DateListReader(m_picker.minimumDate(), m_picker.maximumDate());
+}
+
+int DateListMenu::addDates(const DateListReader &reader)
+{
+    // The rule of InList, texts equal to the letter, kept in a set: a file may hold hundreds of
+    // thousands of dates, and a search of the list for each would take minutes.
+    QSet<QString> listed;
+    for (int i = 0; i < m_list.count(); ++i)
+        listed.insert(m_list.item(i)->text());
+    QStringList added;
+    for (const QDate &date : reader.dates()) {
+        const QString text = DateToText(date);
+        if (!listed.contains(text)) {
+            listed.insert(text);
+            added << text;
+        }
+    }
+    const QSignalBlocker programChange(&m_list);
+    m_list.addItems(added);
+    return static_cast<int>(added.size());
+}
+
+void DateListMenu::reportProblems(const DateListReader &reader)
+{
+    const QString problems = reader.problems();
+    if (!problems.isEmpty())
+        QMessageBox::warning(&m_window, ApplicationTitle(), problems);
+}
+
+void DateListMenu::openList()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(&m_window, QStringLiteral("Открыть список"),
+                                     ProposedFolder(QStandardPaths::DocumentsLocation),
+                                     listFilter + QStringLiteral(";;Все файлы (*)"));
+    if (path.isEmpty())
+        return;
+    DateListReader listReader = reader();
+    listReader.readFile(path);
+    addDates(listReader);
+    reportProblems(listReader);
+}
+
+void DateListMenu::saveList()
+{
+    const QString path =
+        AskSavePath(m_window, QStringLiteral("Сохранить список"), QStandardPaths::DocumentsLocation,
+                    QStringLiteral("даты.txt"), listFilter);
+    if (path.isEmpty())
+        return;
+    QStringList dates;
+    for (int i = 0; i < m_list.count(); ++i)
+        dates << m_list.item(i)->text();
+    const QString reason = WriteDateListFile(path, dates);
+    if (!reason.isEmpty())
+        ReportFailedSave(m_window, path, reason);
+}
+
+void DateListMenu::addDropped(const QList<QUrl> &urls, const QString &text)
+{
+    DateListReader dropReader = reader();
+    bool hasFiles = false;
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile()) {
+            dropReader.readFile(url.toLocalFile());
+            hasFiles = true;
+        }
+    }
+    if (!hasFiles)
+        dropReader.readText(text.toUtf8(), QStringLiteral("Перетащенный текст"));
+    addDates(dropReader);
+    reportProblems(dropReader);
+}
+
+bool DateListMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (CanAdd(*drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!CanAdd(*drop->mimeData()))
+            return true;
+        drop->acceptProposedAction();
+        // The source of the drag waits until the drop has ended: a message must not hold it.
+        QTimer::singleShot(0, this,
+                           [this, urls = drop->mimeData()->urls(),
+                            text = drop->mimeData()->text()] { addDropped(urls, text); });
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}

@@ -1,0 +1,46 @@
+#include "ui/menucommands.h"
+
+#include "platform/apptitle.h"
+#include "platform/errorreport.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+void ShowCommandMenu(QWidget &window, const QPoint &globalPosition,
+                     const QList<MenuCommand> &commands)
+{
+    QMenu menu(&window);
+    for (const MenuCommand &command : commands) {
+        menu.addAction(command.text, &window,
+                       [&window, run = command.run] { RunHandler(&window, run); })
+            ->setEnabled(command.enabled);
+    }
+    menu.exec(globalPosition);
+}
+
+QString ProposedFolder(QStandardPaths::StandardLocation folder)
+{
+    const QString path = QStandardPaths::writableLocation(folder);
+    return QDir(path).exists() ? path : QDir::homePath();
+}
+
+QString AskSavePath(QWidget &window, const QString &caption,
+                    QStandardPaths::StandardLocation folder, const QString &fileName,
+                    const QString &filters)
+{
+    QString filter = filters.section(QStringLiteral(";;"), 0, 0);
+    QString path = QFileDialog::getSaveFileName(
+        &window, caption, QDir(ProposedFolder(folder)).filePath(fileName), filters, &filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + filter.section(QLatin1Char('.'), 1).chopped(1);
+    return path;
+}
+
+void ReportFailedSave(QWidget &window, const QString &path, const QString &reason)
+{
+    QMessageBox::warning(&window, ApplicationTitle(),
+                         QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, reason));
+}

@@ -1,0 +1,566 @@
+// Date lists that outlive the run: the list's context menu, files opened, saved, dropped and
+// named at start-up; and the window in Russian whatever the system's language.
+
+#include "mainwindowdriver.h"
+#include "version/version.h"
+
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString openEntry = QStringLiteral("Открыть список…");
+const QString saveEntry = QStringLiteral("Сохранить список…");
+
+struct MenuEntry {
+    QString text;
+    bool enabled;
+};
+
+// Opens the list's context menu as the right mouse button (or, with `byKey`, the menu key)
+// does; `choose` picks an entry by its text, or none. Returns the entries as the menu showed
+// them.
+QList<MenuEntry> UseListMenu(MainWindowDriver &driver, const QString &choose = {},
+                             bool byKey = false)
+{
+    QList<MenuEntry> entries;
+    QTimer::singleShot(0, [&entries, &choose] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            entries.append({action->text(), action->isEnabled()});
+            if (action->text() == choose)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    if (byKey) {
+        driver.list->setFocus(Qt::OtherFocusReason);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                driver.list->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(driver.list, &event);
+    } else {
+        QWidget *viewport = driver.list->viewport();
+        const QPoint at = viewport->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    return entries;
+}
+
+// Types `path` into the file dialog's name field and accepts, as a user does. (selectFile()
+// leaves the field alone once the field has the focus, so a test using it depends on timing.)
+void TypePathAndAccept(QFileDialog *dialog, const QString &path)
+{
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+// Opens `path` through the list's menu; returns what the message boxes showed.
+ErrorBoxSeen OpenThroughMenu(MainWindowDriver &driver, const QString &path)
+{
+    const DialogAnswerer<QFileDialog> answerer(
+        [&path](QFileDialog *dialog) { TypePathAndAccept(dialog, path); });
+    return AnswerErrorBoxes([&driver] { UseListMenu(driver, openEntry); });
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives, the default locale is `locale`, as if the user had chosen that language.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale &locale) { Set(locale); }
+    ~DefaultLocale() { Set(m_saved); }
+
+private:
+    static void Set(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        QEvent localeChange(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &localeChange);
+    }
+
+    QLocale m_saved;
+};
+
+// Files larger than `bytes` cannot be written while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class DateListTest : public QObject {
+    Q_OBJECT
+
+    static inline QTemporaryDir s_home;
+
+public:
+    // The file dialogs start in the user's folders: give them an empty home of their own.
+    static void initMain()
+    {
+        qputenv("HOME", s_home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (s_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    }
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void theMenuOffersSaveOnlyWithEntries()
+    {
+        MainWindowDriver driver;
+        QList<MenuEntry> entries = UseListMenu(driver);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].text, openEntry);
+        QCOMPARE(entries[1].text, saveEntry);
+        QVERIFY(entries[0].enabled);
+        QVERIFY(!entries[1].enabled);
+
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        entries = UseListMenu(driver, {}, true);
+        QCOMPARE(entries.size(), 2);
+        QVERIFY(entries[0].enabled);
+        QVERIFY(entries[1].enabled);
+    }
+
+    void opensEveryFormOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList listed{"05.07.1985"};
+        QTest::newRow("date text") << QByteArray("01.03.1999\n31.12.2005\n")
+                                   << listed + QStringList{"01.03.1999", "31.12.2005"};
+        QTest::newRow("ISO dates") << QByteArray("1999-03-01\n2005-12-31")
+                                   << listed + QStringList{"01.03.1999", "31.12.2005"};
+        QTest::newRow("blanks and empty lines")
+            << QByteArray("\n  01.03.1999\t\n\n \t \n\t1999-03-02  \n\n")
+            << listed + QStringList{"01.03.1999", "02.03.1999"};
+        QTest::newRow("BOM and CRLF") << QByteArray("\xEF\xBB\xBF"
+                                                    "01.03.1999\r\n1999-03-02\r\n")
+                                      << listed + QStringList{"01.03.1999", "02.03.1999"};
+        QTest::newRow("repeats of the list and of the file")
+            << QByteArray("01.03.1999\n1985-07-05\n05.07.1985\n1999-03-01\n02.03.1999\n")
+            << listed + QStringList{"01.03.1999", "02.03.1999"};
+        QTest::newRow("empty file") << QByteArray() << listed;
+        QTest::newRow("earliest and latest dates")
+            << QByteArray("01.01.0100\n9999-12-31\n")
+            << listed + QStringList{"01.01.0100", "31.12.9999"};
+    }
+
+    void opensEveryFormOfTheFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, text));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        driver.picker->setDate(QDate(1990, 1, 1));
+        const int drawings = driver.drawings->count();
+
+        const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
+        QCOMPARE(seen.count, 0);
+        QCOMPARE(driver.entries(), expected);
+        // Opening adds and nothing more: the selection, the picker and the chart stay.
+        QCOMPARE(driver.selectedRow(), 0);
+        QCOMPARE(driver.chartedDate(), QStringLiteral("05.07.1985"));
+        QCOMPARE(driver.picker->date(), QDate(1990, 1, 1));
+        QCOMPARE(driver.drawings->count(), drawings);
+    }
+
+    void reportsLinesWithoutADate_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad lines among good ones")
+            << QByteArray("01.03.1999\nabc\n31.02.2001\n\n1999-03-02\n")
+            << QStringList{"01.03.1999", "02.03.1999"}
+            << QStringLiteral("строки без допустимой даты не добавлены (2):\n"
+                              "строка 2: «abc»\nстрока 3: «31.02.2001»");
+        QTest::newRow("control characters escaped, long lines cut")
+            << QByteArray("x\ty\x1b[2J\n\xE2\x80\xAE"
+                          "abc\n") +
+                   QByteArray(100, 'z') + "\n01.03.1999\n"
+            << QStringList{"01.03.1999"}
+            << QStringLiteral("(3):\nстрока 1: «x\\ty\\u001b[2J»\nстрока 2: «\\u202eabc»\n"
+                              "строка 3: «%1…»")
+                   .arg(QString(40, QLatin1Char('z')));
+        QTest::newRow("only the first five named")
+            << QByteArray("a\nb\nc\nd\ne\nf\ng\n") << QStringList{}
+            << QStringLiteral("(7):\nстрока 1: «a»\nстрока 2: «b»\nстрока 3: «c»\nстрока 4: "
+                              "«d»\nстрока 5: «e»\n…");
+        QTest::newRow("years the picker cannot hold")
+            << QByteArray("0099-12-31\n01.01.0100\n") << QStringList{"01.01.0100"}
+            << QStringLiteral("(1):\nстрока 1: «0099-12-31»");
+        QTest::newRow("a BOM that does not start the file")
+            << QByteArray("01.03.1999\n\xEF\xBB\xBF"
+                          "02.03.1999\n")
+            << QStringList{"01.03.1999"} << QStringLiteral("строка 2: «\\ufeff02.03.1999»");
+    }
+
+    void reportsLinesWithoutADate()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, text));
+        MainWindowDriver driver;
+
+        const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
+        QCOMPARE(driver.entries(), expected);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.title, QStringLiteral(TARVENIS_APPLICATION_TITLE));
+        QVERIFY2(seen.text.startsWith(QStringLiteral("Файл «%1»: ").arg(path)),
+                 qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(message), qPrintable(seen.text));
+    }
+
+    void refusesWhatIsNotAListFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("NUL byte") << QByteArray("01.03.1999\n\0\n02.03.1999\n", 24)
+                                  << QStringLiteral("это не текст в кодировке UTF-8");
+        QTest::newRow("invalid UTF-8") << QByteArray("01.03.1999\n\xC0\xAF\n02.03.1999\n")
+                                       << QStringLiteral("это не текст в кодировке UTF-8");
+        QByteArray huge;
+        for (int i = 0; i < 400'000; ++i)
+            huge += "01.03.1999\n";
+        QTest::newRow("larger than a few megabytes") << huge << QStringLiteral("файл больше 4 МБ");
+    }
+
+    void refusesWhatIsNotAListFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, text));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+
+        const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
+        QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(path, reason));
+    }
+
+    void savesWhatItReadsBackAndTheCalculatorReads_data()
+    {
+        QTest::addColumn<bool>("hasDocuments");
+        QTest::newRow("no Documents folder: home") << false;
+        QTest::newRow("Documents folder") << true;
+    }
+
+    void savesWhatItReadsBackAndTheCalculatorReads()
+    {
+        QFETCH(bool, hasDocuments);
+        const QDir home(s_home.path());
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        if (hasDocuments)
+            QVERIFY(home.mkpath(documents));
+        const auto removeDocuments =
+            qScopeGuard([&documents] { QDir(documents).removeRecursively(); });
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        for (const QDate &date : {QDate(1985, 7, 5), QDate(1979, 12, 25), QDate(4000, 7, 29)})
+            driver.pickAndAdd(date);
+
+        QString proposed;
+        {
+            const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
+                proposed = dialog->selectedFiles().value(0);
+                TypePathAndAccept(dialog, folder.filePath(QStringLiteral("family")));
+            });
+            const ErrorBoxSeen seen =
+                AnswerErrorBoxes([&driver] { UseListMenu(driver, saveEntry); });
+            QCOMPARE(seen.count, 0);
+        }
+        QCOMPARE(proposed,
+                 QDir(hasDocuments ? documents : home.path()).filePath(QStringLiteral("даты.txt")));
+        const QString saved = folder.filePath(QStringLiteral("family.txt"));
+        QCOMPARE(ReadAll(saved), QByteArray("05.07.1985\n25.12.1979\n29.07.4000\n"));
+
+        // Read back into an empty list: the same entries in the same order.
+        driver.clickClear();
+        QCOMPARE(OpenThroughMenu(driver, saved).count, 0);
+        QCOMPARE(driver.entries(), (QStringList{"05.07.1985", "25.12.1979", "29.07.4000"}));
+
+        QProcess calculator;
+        calculator.setStandardInputFile(saved);
+        calculator.start(QStringLiteral(TARVENIS_DIGITS_PATH), {QStringLiteral("--format=csv")});
+        QVERIFY(calculator.waitForFinished());
+        QCOMPARE(calculator.exitCode(), 0);
+        const QList<QByteArray> rows = calculator.readAllStandardOutput().split('\n');
+        QCOMPARE(rows.size(), 5); // a header, three dates, and the empty rest after the last
+        QVERIFY(rows[1].startsWith("05.07.1985,1006395,"));
+        QVERIFY(rows[3].startsWith("29.07.4000,11628000,"));
+    }
+
+    void aFailedSaveLeavesTheOldFileAndIsReported()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\n"));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+
+        const DialogAnswerer<QFileDialog> answerer(
+            [&path](QFileDialog *dialog) { TypePathAndAccept(dialog, path); });
+        // The file dialog asks before it replaces the file, and the user says yes; then comes
+        // the report.
+        ErrorBoxSeen seen;
+        const DialogAnswerer<QMessageBox> boxes([&seen](QMessageBox *box) {
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+                yes->click();
+                return;
+            }
+            seen.text = box->text();
+            seen.icon = box->icon();
+            ++seen.count;
+            box->button(QMessageBox::Ok)->click();
+        });
+        {
+            const FileSizeLimit fullDisk(4);
+            UseListMenu(driver, saveEntry);
+        }
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QVERIFY2(seen.text.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path)),
+                 qPrintable(seen.text));
+        QCOMPARE(ReadAll(path), QByteArray("01.03.1999\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"family.txt"});
+    }
+
+    void startsWithTheArgumentsDatesAndFiles_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("dates") << QStringList{"05.07.1985", "1979-12-25"}
+                               << QStringList{"05.07.1985", "25.12.1979"} << QStringList{};
+        QTest::newRow("dates and a file, repeats left out")
+            << QStringList{"05.07.1985", "FOLDER/family.txt", "1999-03-02"}
+            << QStringList{"05.07.1985", "01.03.1999", "02.03.1999"} << QStringList{};
+        QTest::newRow("bad ones among good ones")
+            << QStringList{"31.02.2001",  "05.07.1985",     "FOLDER/missing.txt", "FOLDER",
+                           "FOLDER/pipe", "FOLDER/bad.txt", "1979-12-25"}
+            << QStringList{"05.07.1985", "01.03.1999", "25.12.1979"}
+            << QStringList{"«31.02.2001» — не допустимая дата и не файл.",
+                           "«FOLDER/missing.txt» — не допустимая дата и не файл.",
+                           "Не удалось открыть файл «FOLDER»: это папка.",
+                           "Не удалось открыть файл «FOLDER/pipe»: это не обычный файл.",
+                           "Файл «FOLDER/bad.txt»: строки без допустимой даты не добавлены "
+                           "(1):\nстрока 2: «abc»"};
+    }
+
+    void startsWithTheArgumentsDatesAndFiles()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, reported);
+        QTemporaryDir folder;
+        QVERIFY(WriteTestFile(folder.filePath(QStringLiteral("family.txt")),
+                              "05.07.1985\n01.03.1999\n1999-03-02\n"));
+        QVERIFY(WriteTestFile(folder.filePath(QStringLiteral("bad.txt")), "01.03.1999\nabc\n"));
+        // A named pipe with no writer would hold the window for ever in open().
+        QCOMPARE(
+            mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0600),
+            0);
+        arguments.replaceInStrings(QStringLiteral("FOLDER"), folder.path());
+        reported.replaceInStrings(QStringLiteral("FOLDER"), folder.path());
+        MainWindowDriver driver;
+
+        const ErrorBoxSeen seen = AnswerErrorBoxes(
+            [&driver, &arguments] { driver.window->openStartupArguments(arguments); });
+        QCOMPARE(driver.entries(), expected);
+        QCOMPARE(driver.selectedRow(), expected.size() - 1);
+        QCOMPARE(driver.chartedDate(), expected.last());
+        QCOMPARE(driver.drawings->count(), 1);
+        // The window's focus; a message box, while shown, holds the keyboard itself.
+        QCOMPARE(driver.window->focusWidget(), driver.list);
+        QCOMPARE(seen.count, reported.isEmpty() ? 0 : 1);
+        QCOMPARE(seen.text, reported.join(QStringLiteral("\n\n")));
+    }
+
+    void startsAsAlwaysWithoutArguments()
+    {
+        MainWindowDriver driver;
+        const ErrorBoxSeen seen =
+            AnswerErrorBoxes([&driver] { driver.window->openStartupArguments({}); });
+        QCOMPARE(seen.count, 0);
+        QCOMPARE(driver.list->count(), 0);
+        QCOMPARE(driver.selectedRow(), -1);
+        QCOMPARE(driver.chartedDate(), QString());
+        QCOMPARE(driver.drawings->count(), 0);
+        QVERIFY(driver.picker->hasFocus());
+    }
+
+    void addsWhatIsDroppedOntoTheList_data()
+    {
+        QTest::addColumn<bool>("asFile");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("a file") << true << QByteArray("01.03.1999\n05.07.1985\n")
+                                << QStringList{"05.07.1985", "01.03.1999"} << 0;
+        QTest::newRow("date text") << false << QByteArray("1999-03-01\r\n02.03.1999")
+                                   << QStringList{"05.07.1985", "01.03.1999", "02.03.1999"} << 0;
+        QTest::newRow("text with a line without a date")
+            << false << QByteArray("hello\n01.03.1999") << QStringList{"05.07.1985", "01.03.1999"}
+            << 1;
+    }
+
+    void addsWhatIsDroppedOntoTheList()
+    {
+        QFETCH(bool, asFile);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QFETCH(int, messages);
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        QMimeData dropped;
+        if (asFile) {
+            const QString path = folder.filePath(QStringLiteral("family.txt"));
+            QVERIFY(WriteTestFile(path, text));
+            dropped.setUrls({QUrl::fromLocalFile(path)});
+        } else {
+            dropped.setText(QString::fromUtf8(text));
+        }
+
+        QWidget *viewport = driver.list->viewport();
+        const QPoint at = viewport->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        QVERIFY(drop.isAccepted());
+        const ErrorBoxSeen seen =
+            AnswerErrorBoxes([&driver, &expected] { QTRY_COMPARE(driver.entries(), expected); });
+        QCOMPARE(seen.count, messages);
+        QCOMPARE(driver.selectedRow(), 0);
+    }
+
+    void theDialogsSpeakRussian()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(QDir(translations).filePath(QStringLiteral("qtbase_ru.qm"))))
+            QSKIP("Qt's Russian translations are not installed");
+        MainWindowDriver driver;
+        QStringList buttons;
+        const DialogAnswerer<QFileDialog> answerer([&buttons](QFileDialog *dialog) {
+            const auto *box = dialog->findChild<QDialogButtonBox *>();
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            dialog->reject();
+        });
+        UseListMenu(driver, openEntry);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Открыть", "Отмена"}));
+    }
+
+    void theMessageBoxesSpeakRussian()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(QDir(translations).filePath(QStringLiteral("qtbase_ru.qm"))))
+            QSKIP("Qt's Russian translations are not installed");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\n"));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        // Saving over a file: the file dialog's own question, answered "no".
+        QStringList buttons;
+        const DialogAnswerer<QFileDialog> answerer(
+            [&path](QFileDialog *dialog) { TypePathAndAccept(dialog, path); });
+        const DialogAnswerer<QMessageBox> question([&buttons](QMessageBox *box) {
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->button(QMessageBox::No)->click();
+            qobject_cast<QDialog *>(box->parentWidget())->reject();
+        });
+        UseListMenu(driver, saveEntry);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"&Да", "&Нет"}));
+        QCOMPARE(ReadAll(path), QByteArray("01.03.1999\n"));
+    }
+
+    void thePickerIsRussianWithPlainDigitsInAnyLanguage_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                << QStringLiteral("ЖУ 3\u066B4");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringLiteral("ЖУ 3.4");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringLiteral("ЖУ 3,4");
+    }
+
+    void thePickerIsRussianWithPlainDigitsInAnyLanguage()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(QString, caption);
+        const DefaultLocale userLanguage(language);
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        QCOMPARE(driver.picker->text(), QStringLiteral("05.07.1985"));
+        const QCalendarWidget *calendar = driver.picker->calendarWidget();
+        QCOMPARE(
+            calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"))->text(),
+            QStringLiteral("июль"));
+        QCOMPARE(
+            calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"))->text(),
+            QStringLiteral("1985"));
+        QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+        // The caption's separator is the region's, not the picker's.
+        QCOMPARE(driver.chart->seriesList()[1]->title(), caption);
+    }
+};
+
+QTEST_MAIN(DateListTest)
+#include "datelist_test.moc"
