@@ -6,6 +6,7 @@
 #include "platform/dateformat.h"
 #include "platform/errorreport.h"
 #include "platform/numberformat.h"
+#include "ui/chartaccessible.h"
 #include "ui/chartexport.h"
 #include "ui/fixedwindow.h"
 #include "ui/uabout.h"
@@ -110,7 +111,10 @@ void TfrmMain::createControls()
     dtpBirth->setDisplayFormat(dateFormat);
     dtpBirth->setCalendarPopup(true);
     dtpBirth->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // The label names the picker to assistive technology; its text has no mnemonic, so no key.
+    Label1->setBuddy(dtpBirth);
 
+    InstallChartAccessibility();
     Chart1 = new LineChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setFocusPolicy(Qt::NoFocus);
@@ -131,6 +135,7 @@ void TfrmMain::createControls()
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Список дат"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -156,6 +161,8 @@ QToolButton *TfrmMain::createSpeedButton(QAction *action, int left)
 {
     auto *button = new QToolButton(this);
     button->setDefaultAction(action);
+    // A picture has no words: assistive technology names the button by its hint.
+    button->setAccessibleName(action->toolTip());
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(20, 20));
