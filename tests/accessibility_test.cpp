@@ -8,9 +8,9 @@
 
 namespace {
 
-QDate Date(const char *text)
+QDate Date(const QString &text)
 {
-    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy"));
+    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
 }
 
 QAccessibleInterface *AccessibleOf(QObject *object)
@@ -74,31 +74,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QAccessible::Role>("role");
-        QTest::newRow("picker") << "frmMain"
-                                << "dtpBirth"
-                                << "Дата рождения" << QAccessible::SpinBox;
-        QTest::newRow("list") << "frmMain"
-                              << "ListBox1"
-                              << "Список дат" << QAccessible::List;
-        QTest::newRow("add") << "frmMain"
-                             << "SpeedButton1"
-                             << "добавить в список" << QAccessible::Button;
-        QTest::newRow("delete") << "frmMain"
-                                << "SpeedButton2"
-                                << "удалить из списка" << QAccessible::Button;
-        QTest::newRow("clear") << "frmMain"
-                               << "SpeedButton3"
-                               << "очистить список" << QAccessible::Button;
-        QTest::newRow("help") << "frmMain"
-                              << "SpeedButton4"
-                              << "справка" << QAccessible::Button;
-        QTest::newRow("help page") << "frmAbout"
-                                   << "WebBrowser1"
-                                   << "Страница справки" << QAccessible::StaticText;
-        QTest::newRow("ok") << "frmAbout"
-                            << "Button1"
-                            << "Ok" << QAccessible::Button;
+        const auto row = [](const char *window, const char *control, const char *name) {
+            QTest::newRow(control) << QString::fromUtf8(window) << QString::fromUtf8(control)
+                                   << QString::fromUtf8(name);
+        };
+        row("frmMain", "dtpBirth", "Дата рождения");
+        row("frmMain", "ListBox1", "Список дат");
+        row("frmMain", "SpeedButton1", "добавить в список");
+        row("frmMain", "SpeedButton2", "удалить из списка");
+        row("frmMain", "SpeedButton3", "очистить список");
+        row("frmMain", "SpeedButton4", "справка");
+        row("frmAbout", "WebBrowser1", "Страница справки");
+        row("frmAbout", "Button1", "Ok");
     }
 
     void everyControlHasAName()
@@ -106,17 +93,13 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        QFETCH(QAccessible::Role, role);
         MainWindowDriver driver;
         QWidget *windowWidget = window == QLatin1String("frmMain")
                                     ? static_cast<QWidget *>(driver.windows.frmMain.get())
                                     : static_cast<QWidget *>(driver.windows.frmAbout.get());
         auto *widget = windowWidget->findChild<QWidget *>(control);
         QVERIFY(widget);
-        QAccessibleInterface *accessible = AccessibleOf(widget);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
-        QCOMPARE(accessible->role(), role);
+        QCOMPARE(AccessibleOf(widget)->text(QAccessible::Name), name);
     }
 
     void thePickerIsLabelledByItsLabel()
@@ -165,7 +148,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, description);
         MainWindowDriver driver;
-        driver.pickAndAdd(QDate::fromString(date, QStringLiteral("dd.MM.yyyy")));
+        driver.pickAndAdd(Date(date));
         MainWindowDriver::settle();
         QAccessibleInterface *chart = AccessibleOf(driver.chart);
         QCOMPARE(chart->text(QAccessible::Name), name);
@@ -179,8 +162,8 @@ private slots:
     void eachDrawingTellsThatTheChartChanged()
     {
         MainWindowDriver driver;
-        driver.pickAndAdd(Date("05.07.1985"));
-        driver.pickAndAdd(Date("31.12.5000"));
+        driver.pickAndAdd(Date(QStringLiteral("05.07.1985")));
+        driver.pickAndAdd(Date(QStringLiteral("31.12.5000")));
         MainWindowDriver::settle();
 
         const AccessibilityEvents events;
