@@ -10,6 +10,7 @@ packages="
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 "
 
 missing=""

@@ -2,6 +2,7 @@
 
 #include "chart/chartitems.h"
 
+#include <QAccessible>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -217,6 +218,7 @@ void LineChart::redraw()
     // Lay the chart out now, so that the next paint already has the axes and the legend's room.
     chart->layout()->activate();
     placeOverlays();
+    announceChange();
 }
 
 bool LineChart::hasPoints() const
@@ -324,4 +326,14 @@ void LineChart::placeGrid()
             ys.append(chart->mapToPosition(QPointF(m_axisX->min(), y), anyLine).y());
     }
     m_grid->setGrid(chart->plotArea(), xs, ys);
+}
+
+// Whatever tells the chart in words to assistive technology reads it from what was drawn: each
+// drawing tells it that the chart's name and description may have changed.
+void LineChart::announceChange()
+{
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&descriptionChanged);
 }

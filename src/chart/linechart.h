@@ -52,6 +52,7 @@ private:
     void updateMarks();
     void placeOverlays();
     void placeGrid();
+    void announceChange();
     QColor automaticColor() const;
 
     QList<LineSeries *> m_seriesList;

@@ -32,6 +32,7 @@ TfrmAbout::TfrmAbout(QWidget *mainWindow) : m_mainWindow(mainWindow)
 
     WebBrowser1 = new WebView(Panel1);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setAccessibleName(QStringLiteral("Страница справки"));
     auto *panelLayout = new QVBoxLayout(Panel1);
     panelLayout->setContentsMargins(2, 2, 2, 2);
     panelLayout->addWidget(WebBrowser1);

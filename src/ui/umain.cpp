@@ -5,6 +5,7 @@
 #include "platform/dateformat.h"
 #include "platform/errorreport.h"
 #include "platform/numberformat.h"
+#include "ui/chartaccessible.h"
 #include "ui/chartmenu.h"
 #include "ui/datelistfile.h"
 #include "ui/datelistmenu.h"
@@ -109,7 +110,10 @@ void TfrmMain::createControls()
     dtpBirth->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     // Qt's calendar takes its first day of the week from the system's language, not its own.
     dtpBirth->calendarWidget()->setFirstDayOfWeek(dtpBirth->locale().firstDayOfWeek());
+    // The label names the picker to assistive technology; its text has no mnemonic, so no key.
+    Label1->setBuddy(dtpBirth);
 
+    InstallChartAccessibility();
     Chart1 = new LineChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setFocusPolicy(Qt::NoFocus);
@@ -128,6 +132,7 @@ void TfrmMain::createControls()
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Список дат"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -158,6 +163,8 @@ QToolButton *TfrmMain::createSpeedButton(QAction *action, int left)
 {
     auto *button = new QToolButton(this);
     button->setDefaultAction(action);
+    // A picture has no words: assistive technology names the button by its hint.
+    button->setAccessibleName(action->toolTip());
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(20, 20));
