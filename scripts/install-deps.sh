@@ -9,6 +9,7 @@ packages="
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    help2man lintian appstream
 "
 
 missing=""
