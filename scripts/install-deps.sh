@@ -11,6 +11,7 @@ packages="
     fonts-liberation fonts-dejavu-core
     xvfb xauth
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    help2man lintian appstream
 "
 
 missing=""

@@ -4,6 +4,7 @@
 #include "mainwindowdriver.h"
 
 #include <QChart>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLocale>
 #include <QValueAxis>
@@ -34,6 +35,31 @@ bool Close(const QColor &a, const QColor &b, int tolerance = 12)
            std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
+
+// Makes `locale` the language of the program while it lives, as a change of the user's regional
+// settings does, and puts the one before back.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        announce();
+    }
+    ~LocaleScope()
+    {
+        QLocale::setDefault(m_saved);
+        announce();
+    }
+
+private:
+    static void announce()
+    {
+        QEvent localeChange(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &localeChange);
+    }
+
+    QLocale m_saved;
+};
 
 } // namespace
 
@@ -149,6 +175,35 @@ private slots:
         driver.pickAndAdd(Date("15.07.1985"));
         QCOMPARE(commaCaption, QStringLiteral("ЖУ 3,4"));
         QCOMPARE(driver.chart->seriesList()[1]->title(), QStringLiteral("ЖУ 5.4"));
+    }
+
+    // Arabic writes its own digits (٠١٢...) and separators; the chart's texts keep plain digits,
+    // and only the caption's decimal separator is the region's.
+    void digitsArePlainWhateverTheLanguage()
+    {
+        const LocaleScope arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QString arabicDecimal = QLocale().decimalPoint();
+        QCOMPARE_NE(QLocale().toString(0), QStringLiteral("0")); // the locale is in force
+
+        MainWindowDriver driver;
+        driver.pickAndAdd(Date("05.07.1985"));
+        MainWindowDriver::settle();
+
+        QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
+        QCOMPARE(driver.chart->marks().front()->text(), QStringLiteral("0"));
+        QCOMPARE(driver.chart->marks().back()->text(), QStringLiteral("75 - 2060г."));
+        const QList<ChartLegend::Row> rows = driver.chart->legendItem()->rows();
+        QCOMPARE(rows[0].title, QStringLiteral("05.07.1985"));
+        QCOMPARE(rows[1].title, QStringLiteral("ЖУ 3") + arabicDecimal + QStringLiteral("4"));
+        // Qt Charts writes the axes' labels (and their empty titles) as text items of the scene.
+        QStringList axisLabels;
+        for (const QGraphicsItem *item : driver.chart->scene()->items())
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+                if (!text->toPlainText().isEmpty())
+                    axisLabels << text->toPlainText();
+        axisLabels.sort();
+        QCOMPARE(axisLabels, (QStringList{"0", "0", "1", "1", "2", "2", "3", "3", "4", "4", "5",
+                                          "5", "6", "6", "7", "7", "8", "9"}));
     }
 
     void paintsTheWorkedExample()

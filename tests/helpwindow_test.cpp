@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 // Stands in for the user's browser.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -179,16 +181,36 @@ private slots:
         QCOMPARE(help.view->source(), QUrl::fromLocalFile(page));
     }
 
-    void aMissingPageIsNamedInTheView()
+    // A page that is missing or is not a regular file is named in the view, without the program
+    // ever waiting on it: opening a named pipe would block until something writes to it.
+    void aPageThatCannotBeShownIsNamedInTheView_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("named pipe") << QStringLiteral("pipe");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+
+    void aPageThatCannotBeShownIsNamedInTheView()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QString page = folder.filePath(QStringLiteral("<odd>/help.htm"));
+        if (kind == QStringLiteral("pipe")) {
+            page = folder.filePath(QStringLiteral("help.htm"));
+            QCOMPARE(mkfifo(QFile::encodeName(page).constData(), 0600), 0);
+        } else if (kind == QStringLiteral("folder")) {
+            page = folder.filePath(QStringLiteral("help.htm"));
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("help.htm")));
+        }
+
         MainWindowDriver driver;
         const Help help = HelpOf(driver);
-        const QString missing = QStringLiteral("/no/such/<folder>/help.htm");
-        help.window->PageURL = missing;
+        help.window->PageURL = page;
         help.window->show();
         QVERIFY(help.view->Document());
         QVERIFY(help.view->toPlainText().contains(QStringLiteral("Не удалось открыть")));
-        QVERIFY(help.view->toPlainText().contains(missing));
+        QVERIFY(help.view->toPlainText().contains(page));
     }
 };
 

@@ -1,6 +1,8 @@
 #include "platform/dateformat.h"
 #include "platform/errorreport.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +59,25 @@ TEST(DateText, FollowsTheShortDateFormatInForce)
     EXPECT_THROW(TextToDate(QStringLiteral("01.03.1999")), DateConversionError);
     SetShortDateFormat(QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(DateToText(QDate(1999, 3, 1)), QStringLiteral("01.03.1999"));
+}
+
+// The user's language while a test runs: Arabic, which writes its own digits (٠١٢...).
+class DateTextInArabic : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt)); }
+    void TearDown() override { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+TEST_F(DateTextInArabic, KeepsPlainDigits)
+{
+    ASSERT_NE(QLocale().toString(1999), QStringLiteral("1999")); // the locale is in force
+    const ShortDateFormatScope format(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(DateToText(QDate(1999, 3, 1)), QStringLiteral("01.03.1999"));
+    EXPECT_EQ(TextToDate(QStringLiteral("01.03.1999")), QDate(1999, 3, 1));
+    EXPECT_THROW(TextToDate(QStringLiteral("٠١.٠٣.١٩٩٩")), DateConversionError);
 }
 
 TEST(ErrorReport, AddsAFullStopAfterCharactersAboveIt)

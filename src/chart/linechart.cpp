@@ -33,16 +33,18 @@ QList<QColor> DefaultPalette()
             QColor(128, 0, 128),   QColor(192, 192, 192), QColor(0, 255, 255), QColor(0, 0, 0)};
 }
 
-// A mark without a label shows its value as "#,##0.###" does.
+// A mark without a label shows its value as "#,##0.###" does, in plain digits and separators
+// whatever the language: the marks, like the axes' labels, are the same everywhere.
 QString ValueText(double value)
 {
-    QString text = QLocale().toString(value, 'f', 3);
-    const QString decimal = QLocale().decimalPoint();
-    if (text.contains(decimal)) {
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions({}); // the C locale leaves out the thousands separator by default
+    QString text = plain.toString(value, 'f', 3);
+    if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
-        if (text.endsWith(decimal))
-            text.chop(decimal.size());
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
     }
     return text;
 }

@@ -32,7 +32,10 @@ void WebView::load()
     if (!m_loadPending)
         return;
     m_loadPending = false;
-    if (QFileInfo(m_requestedPath).isReadable()) {
+    // Only a regular file is read: opening a named pipe would wait for a writer with the whole
+    // program stopped, and a folder has no page to show. Both get the missing-page message.
+    const QFileInfo page(m_requestedPath);
+    if (page.isFile() && page.isReadable()) {
         setSource(QUrl::fromLocalFile(m_requestedPath));
         clearHistory(); // each request starts the help anew
     } else {
