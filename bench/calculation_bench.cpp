@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,25 +41,17 @@ void BM_CalculateBirthDigits(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateBirthDigits);
 
-// The floor under the calculation: a record of the same shape, built the same way (texts and
-// labels filled with blanks in place, the points' storage reserved once, each point converted
-// into place) and destroyed, with nothing worked out and nothing written into it.
-constexpr char blanks[] = "               ";
-
-struct BlankPoint {
-    std::int32_t position;
-    operator DigitPoint() const { return {position, 0, 0, 0, blanks}; }
-};
-
+// What the record's shape costs by itself: its texts and one point per figure of the product,
+// each with a label of a usual length, built and destroyed with nothing worked out.
 [[gnu::noinline]] BirthDigits RecordOfTheSameShape(const Date &date)
 {
     BirthDigits record;
-    record.KeyText.append(blanks);
-    record.DigitText.append(blanks);
-    record.AverageCaption.append(blanks);
+    record.KeyText = "0000";
+    record.DigitText.assign(static_cast<std::size_t>(date.figureCount), '0');
+    record.AverageCaption = "\u0416\u0423 0.0";
     record.Points.reserve(static_cast<std::size_t>(date.figureCount));
     for (int position = 1; position <= date.figureCount; ++position)
-        record.Points.emplace_back(BlankPoint{position});
+        record.Points.push_back({position, 0, 0, 0, "00 - 0000\u0433."});
     return record;
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -135,6 +137,62 @@ TEST(CalculateBirthDigits, RejectsCallsOutsideItsContract)
     EXPECT_THROW(CalculateBirthDigits(1, 1, 2000, char32_t{0x110000}), std::invalid_argument);
 }
 
+// Every average that a record can have: N from 1 to 8 (3 to 8 are reached), every digit sum.
+TEST(RoundedAverage, IsTheNearestUnitWithExactHalvesGoingUp)
+{
+    for (const int decimals : {1, 6}) {
+        const std::int64_t scale = decimals == 1 ? 10 : 1'000'000;
+        for (std::int32_t count = 1; count <= 8; ++count) {
+            for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum) {
+                SCOPED_TRACE(std::to_string(digitSum) + " / " + std::to_string(count) + " to " +
+                             std::to_string(decimals) + " decimals");
+                const std::int64_t units = RoundedAverage(digitSum, count, decimals);
+                // The error in units of 1 / (2 count): under one half, or an exact half upwards.
+                const std::int64_t twiceError = 2 * (units * count - digitSum * scale);
+                EXPECT_TRUE(std::abs(twiceError) < count || twiceError == count) << units;
+            }
+        }
+    }
+}
+
+TEST(AppendAverage, WritesTheRoundedUnitsWithTheSeparator)
+{
+    for (std::int32_t count = 1; count <= 8; ++count) {
+        for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum) {
+            SCOPED_TRACE(std::to_string(digitSum) + " / " + std::to_string(count));
+            // Six decimals: what the double quotient gives, as nothing lies half-way there.
+            std::array<char, 32> expected;
+            const auto expectedEnd =
+                std::to_chars(expected.data(), expected.data() + expected.size(),
+                              static_cast<double>(digitSum) / count, std::chars_format::fixed, 6)
+                    .ptr;
+            ShortText<16> average;
+            AppendAverage<6>(average, digitSum, count, U'.');
+            EXPECT_EQ(average.view(), std::string_view(expected.data(), expectedEnd));
+
+            const std::int32_t tenths = RoundedAverage(digitSum, count, 1);
+            ShortText<32> caption("caption: ");
+            AppendAverageCaption(caption, digitSum, count, U'\u066B');
+            EXPECT_EQ(caption.view(), "caption: " + captionLetters + std::to_string(tenths / 10) +
+                                          "\u066B" + std::to_string(tenths % 10));
+        }
+    }
+}
+
+TEST(AppendUtf8, EncodesEveryLength)
+{
+    const Separator cases[] = {{U'.', "."},
+                               {U'\u00B7', "\xC2\xB7"},
+                               {U'\u066B', "\xD9\xAB"},
+                               {U'\u2396', "\xE2\x8E\x96"},
+                               {U'\U0001F600', "\xF0\x9F\x98\x80"}};
+    for (const Separator &c : cases) {
+        ShortText<8> text("x");
+        AppendUtf8(text, c.codePoint);
+        EXPECT_EQ(text.view(), std::string("x") + c.utf8);
+    }
+}
+
 // The sweep below checks 3.6 million records, so these checks are plain code that describe the
 // first thing wrong, rather than assertion macros at every step.
 
@@ -209,6 +267,7 @@ std::string FirstBrokenInvariant(const BirthDigits &digits, int year)
     return {};
 }
 
+// Labelled "slow" in CTest, so that `ctest -LE slow` leaves it out.
 TEST(CalculateBirthDigits, EveryDateOfTheCalendarKeepsTheInvariants)
 {
     int dates = 0;

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -56,12 +59,35 @@ TEST(DateInput, TrimsBlanksAndWritesDateText)
 
 TEST(DateInput, QuotesTextSafelyForMessages)
 {
-    EXPECT_EQ(QuoteForMessage("31.02.2001"), "31.02.2001");
-    EXPECT_EQ(QuoteForMessage("\u0434\u0430\u0442\u0430"), "\u0434\u0430\u0442\u0430");
-    EXPECT_EQ(QuoteForMessage("a\tb\x1b[2Jc\x7f"), "a\\tb\\x1B[2Jc\\x7F");
-    EXPECT_EQ(QuoteForMessage("bad \xff\xc3 utf8"), "bad \\xFF\\xC3 utf8");
-    EXPECT_EQ(QuoteForMessage(std::string(64, 'x')), std::string(64, 'x'));
-    EXPECT_EQ(QuoteForMessage(std::string(65, 'x')), std::string(64, 'x') + "...");
+    const struct {
+        const char *what;
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"plain", "31.02.2001", "31.02.2001"},
+        {"Cyrillic", "\u0434\u0430\u0442\u0430", "\u0434\u0430\u0442\u0430"},
+        {"spaces", "a b\u00A0c\u3000d", "a b\u00A0c\u3000d"},
+        {"beyond the first plane", "\U0001F600", "\U0001F600"},
+        {"C0 controls and DEL", "a\tb\x1b[2Jc\x7f\r\n", "a\\tb\\x1B[2Jc\\x7F\\r\\n"},
+        {"not UTF-8", "bad \xff\xc3 utf8 \xed\xa0\x80", "bad \\xFF\\xC3 utf8 \\xED\\xA0\\x80"},
+        {"C1 controls",
+         "\u0080\u0085\u009B"
+         "2J\u009F",
+         "\\u0080\\u0085\\u009B2J\\u009F"},
+        {"bidirectional embeddings and overrides", "\u202A\u202B\u202C\u202D\u202E",
+         "\\u202A\\u202B\\u202C\\u202D\\u202E"},
+        {"bidirectional isolates", "\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
+        {"marks", "\u200E\u200F\u061C", "\\u200E\\u200F\\u061C"},
+        {"zero-width and format characters", "\u200B\u200C\u200D\u2060\u00AD\uFEFF",
+         "\\u200B\\u200C\\u200D\\u2060\\u00AD\\uFEFF"},
+        {"line and paragraph separators", "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
+        {"tags", "\U000E0001\U000E0041", "\\U000E0001\\U000E0041"},
+        {"64 characters", std::string(64, 'x'), std::string(64, 'x')},
+        {"65 characters", std::string(65, 'x'), std::string(64, 'x') + "..."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.what;
+    EXPECT_EQ(QuoteForMessage("05.07.1985", true), "05.07.1985...");
     EXPECT_EQ(QuoteForMessage(std::string(70, '\x01')).size(), 64u * 4 + 3);
 }
 
@@ -79,25 +105,42 @@ CommandLine Parse(std::vector<std::string_view> arguments)
     return ParseCommandLine(arguments);
 }
 
-TEST(Records, AverageIsTheDoubleQuotientToSixDecimals)
+// A CSV row is made from the product's figures and a row end kept for each N and digit sum; it
+// must say what the full record says, for dates of every length of product and any separator.
+TEST(Records, CsvRowsAgreeWithTheRecord)
 {
-    for (std::int32_t count = 1; count <= 8; ++count) {
-        for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum) {
-            char expected[32];
-            char written[32];
-            const double average = static_cast<double>(digitSum) / count;
-            const auto expectedEnd =
-                std::to_chars(expected, std::end(expected), average, std::chars_format::fixed, 6)
-                    .ptr;
-            EXPECT_EQ(std::string_view(written, WriteAverage(written, digitSum, count)),
-                      std::string_view(expected, expectedEnd))
-                << digitSum << " / " << count;
+    for (const char32_t separator : {U'.', U',', U'"', U'\u066B'}) {
+        const RecordWriter writer(OutputFormat::Csv, separator);
+        for (int year = 1; year <= 9999; year += 11) {
+            for (int month = 1; month <= 12; ++month) {
+                for (int day = 1; IsValidCalendarDate(day, month, year); day += 6) {
+                    const BirthDigits digits = CalculateBirthDigits(day, month, year, separator);
+                    std::string caption;
+                    for (const char c : digits.AverageCaption)
+                        caption += c == '"' ? "\"\"" : std::string(1, c);
+                    if (caption.find_first_of(",\"") != std::string::npos)
+                        caption = '"' + caption + '"';
+                    std::array<char, 16> average;
+                    char *const averageEnd =
+                        std::to_chars(average.data(), average.data() + average.size(),
+                                      digits.Average, std::chars_format::fixed, 6)
+                            .ptr;
+                    const std::string expected =
+                        DateText({day, month, year}) + "," + digits.DigitText + "," +
+                        std::to_string(digits.Points.size()) + "," +
+                        std::to_string(digits.DigitSum) + "," +
+                        std::string(average.data(), averageEnd) + "," + caption + "\n";
+                    std::string row;
+                    writer.Append(row, {day, month, year});
+                    ASSERT_EQ(row, expected);
+                }
+            }
         }
     }
 }
 
-// Input of many blocks and shares: dates of every form, blank and CRLF lines, bad lines at
-// irregular places, a line longer than a block, and no newline at the very end.
+// Input of many reads: dates of every form, blank and CRLF lines, bad lines at irregular places,
+// a line far longer than the reader keeps, and no newline at the very end.
 std::string MixedLines()
 {
     std::string lines;
@@ -122,42 +165,6 @@ std::string MixedLines()
     }
     lines += "31.12.9999";
     return lines;
-}
-
-TEST(Calculator, BlocksOnManyThreadsComeOutInInputOrder)
-{
-    const DateCalculator calculator(OutputFormat::Csv, U',');
-    const std::string lines = MixedLines();
-    Results alone;
-    calculator.ProcessLines(lines, 1, alone);
-    ASSERT_TRUE(alone.sawInvalidDate);
-
-    for (const unsigned threads : {1u, 2u, 3u, 8u}) {
-        // Blocks of uneven sizes, each cut where a line ends.
-        std::string_view rest = lines;
-        std::size_t blockSize = 1000;
-        const auto nextBlock = [&]() -> std::optional<std::string_view> {
-            if (rest.empty())
-                return std::nullopt;
-            const std::size_t newline = rest.find('\n', blockSize);
-            const std::size_t length =
-                newline == std::string_view::npos ? rest.size() : newline + 1;
-            const std::string_view block = rest.substr(0, length);
-            rest.remove_prefix(length);
-            blockSize = blockSize * 7 % 50'000;
-            return block;
-        };
-        Results joined;
-        const auto write = [&joined](const Results &block) {
-            joined.records += block.records;
-            joined.messages += block.messages;
-            joined.sawInvalidDate = joined.sawInvalidDate || block.sawInvalidDate;
-        };
-        ProcessLineBlocks(calculator, nextBlock, write, threads);
-        EXPECT_TRUE(joined.records == alone.records) << threads << " threads";
-        EXPECT_EQ(joined.messages, alone.messages) << threads << " threads";
-        EXPECT_TRUE(joined.sawInvalidDate);
-    }
 }
 
 TEST(CommandLine, ReadsOptionsAndOperands)
@@ -189,11 +196,35 @@ TEST(CommandLine, RejectsMalformedOptions)
         EXPECT_NE(Parse(arguments).usageError, "") << arguments.front();
 }
 
+// A separator that would break a line of the table or hide itself is refused; any visible one
+// goes.
+TEST(CommandLine, RefusesInvisibleDecimalSeparators)
+{
+    for (const std::string_view separator :
+         {"\n", "\r", "\t", "\x7f", "\u0085", "\u009B", "\u200B", "\u200E", "\u202E", "\u2066",
+          "\uFEFF", "\u2028", "\u2029", " ", "\u00A0", "\u2009", "\u3000"}) {
+        const CommandLine line = Parse({"--decimal-separator", separator});
+        EXPECT_NE(line.usageError.find("must be a visible character"), std::string::npos)
+            << QuoteForMessage(separator);
+        EXPECT_EQ(line.usageError.find_first_of("\n\r\t"), std::string::npos);
+    }
+    for (const std::string_view separator : {",", "\"", "\u00B7", "\u066B", "\U0001F600"})
+        EXPECT_EQ(Parse({"--decimal-separator", separator}).usageError, "") << separator;
+}
+
 // Runs the calculator with `input` on standard input; stdout and stderr are captured whole.
 struct Outcome {
-    int exitCode = -1;
+    int exitCode = -1; // -1 when ended by a signal
+    int signal = 0;
     std::string out;
     std::string err;
+};
+
+// How the calculator's streams are set up beyond the input text.
+struct Streams {
+    bool closedInput = false;    // no standard input at all
+    bool closedOutput = false;   // standard output a pipe whose reading end is closed
+    bool sigpipeIgnored = false; // the caller ignores SIGPIPE, which a child inherits
 };
 
 std::string ReadFile(const std::string &path)
@@ -219,24 +250,28 @@ protected:
         ::rmdir(m_folder.c_str());
     }
 
-    // With `closedOutput`, standard output is a pipe whose reading end is already closed.
     Outcome Run(std::vector<std::string> arguments, const std::string &input = "",
-                bool closedOutput = false)
+                Streams streams = {})
     {
         std::ofstream(m_folder + "/in", std::ios::binary) << input;
         int outputPipe[2] = {-1, -1};
-        if (closedOutput && ::pipe(outputPipe) != 0)
+        if (streams.closedOutput && ::pipe(outputPipe) != 0)
             return {};
         const pid_t child = ::fork();
         if (child == 0) {
-            Redirect(m_folder + "/in", STDIN_FILENO, O_RDONLY);
-            if (closedOutput) {
+            if (streams.closedInput)
+                ::close(STDIN_FILENO);
+            else
+                Redirect(m_folder + "/in", STDIN_FILENO, O_RDONLY);
+            if (streams.closedOutput) {
                 ::close(outputPipe[0]);
                 ::dup2(outputPipe[1], STDOUT_FILENO);
             } else {
                 Redirect(m_folder + "/out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
             }
             Redirect(m_folder + "/err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+            if (streams.sigpipeIgnored)
+                std::signal(SIGPIPE, SIG_IGN);
             std::vector<char *> argv{const_cast<char *>(TARVENIS_DIGITS_PATH)};
             for (std::string &argument : arguments)
                 argv.push_back(argument.data());
@@ -244,15 +279,16 @@ protected:
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
-        if (closedOutput) {
+        if (streams.closedOutput) {
             ::close(outputPipe[0]);
             ::close(outputPipe[1]);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                closedOutput ? "" : ReadFile(m_folder + "/out"), ReadFile(m_folder + "/err")};
+                WIFSIGNALED(status) ? WTERMSIG(status) : 0,
+                streams.closedOutput ? "" : ReadFile(m_folder + "/out"),
+                ReadFile(m_folder + "/err")};
     }
 
 private:
@@ -342,11 +378,26 @@ TEST_F(CalculatorProcess, ReportsInvalidDatesAndGoesOn)
     EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
 }
 
-TEST_F(CalculatorProcess, ReadsLongInputInBlocksWithoutLosingALine)
+// What the calculator makes of `input` line by line: the reference for whole runs.
+Results ProcessEachLine(std::string_view input, OutputFormat format)
+{
+    const DateCalculator calculator(format, U'.');
+    Results results;
+    std::int64_t lineNumber = 0;
+    while (!input.empty()) {
+        const std::string_view line = input.substr(0, input.find('\n'));
+        input.remove_prefix(std::min(input.size(), line.size() + 1));
+        const bool cut = line.size() > LineReader::keptLineLength;
+        calculator.ProcessLine({line.substr(0, LineReader::keptLineLength), cut}, ++lineNumber,
+                               results);
+    }
+    return results;
+}
+
+TEST_F(CalculatorProcess, ReadsLongInputWithoutLosingALine)
 {
     const std::string lines = MixedLines();
-    Results expected;
-    DateCalculator(OutputFormat::Json, U'.').ProcessLines(lines, 1, expected);
+    const Results expected = ProcessEachLine(lines, OutputFormat::Json);
 
     const Outcome outcome = Run({"--format", "json"}, lines);
     EXPECT_EQ(outcome.exitCode, 1);
@@ -355,26 +406,118 @@ TEST_F(CalculatorProcess, ReadsLongInputInBlocksWithoutLosingALine)
     EXPECT_NE(outcome.err.find("line 37057: '" + std::string(64, 'x') + "...'"), std::string::npos);
 }
 
+// A long line between two dates, at lengths around what the reader keeps of a line and what it
+// reads at once, and far beyond: the dates around it come out, and the line is reported as what
+// it is, a date only when it fits.
+TEST_F(CalculatorProcess, LinesOfAnyLengthCostOnlyTheirMessage)
+{
+    constexpr std::size_t kept = LineReader::keptLineLength;
+    constexpr std::size_t read = 1 << 16;
+    const std::string header = "date,product,digit_count,digit_sum,average,caption\n";
+    const std::string before = "05.07.1985,1006395,7,24,3.428571,\u0416\u0423 3.4\n";
+    const std::string after = "25.12.1979,4971248,7,35,5.000000,\u0416\u0423 5.0\n";
+    const std::string padded = "29.07.4000,11628000,8,18,2.250000,\u0416\u0423 2.3\n";
+    for (const std::size_t length :
+         {kept - 1, kept, kept + 1, read - 11, read - 10, read, read + kept, read + kept + 1,
+          3 * read + 7, std::size_t{20'000'000}}) {
+        for (const bool finalNewline : {true, false}) {
+            SCOPED_TRACE("length " + std::to_string(length) +
+                         (finalNewline ? " with" : " without") + " a final newline");
+            // A date with blanks after it up to the length, and the same length of letters.
+            const std::string date = "29.07.4000" + std::string(length - 10, ' ');
+            const std::string letters = "\u0416" + std::string(length - 2, 'y');
+            const std::string ending = finalNewline ? "\n" : "";
+            const Outcome outcome = Run({"--format", "csv"}, "05.07.1985\n" + date + "\n" +
+                                                                 letters + "\n25.12.1979" + ending);
+            const bool dateFits = length <= kept;
+            EXPECT_EQ(outcome.exitCode, 1);
+            EXPECT_EQ(outcome.out, header + before + (dateFits ? padded : "") + after);
+            const std::string lettersMessage = "tarvenis-digits: line 3: '\u0416" +
+                                               std::string(63, 'y') + "...' is not a valid date\n";
+            EXPECT_EQ(outcome.err,
+                      dateFits ? lettersMessage
+                               : "tarvenis-digits: line 2: '29.07.4000...' is not a valid date\n" +
+                                     lettersMessage);
+        }
+    }
+}
+
+TEST_F(CalculatorProcess, SkipsAByteOrderMarkOnlyAtTheStart)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    Outcome outcome = Run({"--format", "csv"}, bom + "05.07.1985\n" + bom + "25.12.1979\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.out.find("\n05.07.1985,"), std::string::npos);
+    EXPECT_EQ(outcome.out.find("25.12.1979"), std::string::npos);
+    EXPECT_EQ(outcome.err, "tarvenis-digits: line 2: '\\uFEFF25.12.1979' is not a valid date\n");
+
+    outcome = Run({"--format", "csv", bom + "05.07.1985"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err,
+              "tarvenis-digits: argument 3: '\\uFEFF05.07.1985' is not a valid date\n");
+}
+
+TEST_F(CalculatorProcess, AnEmptyArgumentIsAnInvalidDate)
+{
+    const Outcome outcome = Run({"--format", "csv", "05.07.1985", "", " \t"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
+    EXPECT_EQ(outcome.err, "tarvenis-digits: argument 4: '' is not a valid date\n"
+                           "tarvenis-digits: argument 5: '' is not a valid date\n");
+}
+
+TEST_F(CalculatorProcess, EscapesTerminalControlsInMessages)
+{
+    const Outcome outcome = Run({"\xC2\x9B"
+                                 "2J",
+                                 "\xE2\x80\xAE"
+                                 "5891.70.50"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err,
+              "tarvenis-digits: argument 1: '\\u009B2J' is not a valid date\n"
+              "tarvenis-digits: argument 2: '\\u202E5891.70.50' is not a valid date\n");
+}
+
+TEST_F(CalculatorProcess, WritesTheRecordsComputedBeforeAStreamFails)
+{
+    const Outcome outcome =
+        Run({"--format", "csv", "05.07.1985", "-", "25.12.1979"}, "", {.closedInput = true});
+    EXPECT_EQ(outcome.exitCode, 3);
+    EXPECT_EQ(outcome.out, "date,product,digit_count,digit_sum,average,caption\n"
+                           "05.07.1985,1006395,7,24,3.428571,\u0416\u0423 3.4\n");
+    EXPECT_EQ(outcome.err, "tarvenis-digits: cannot read standard input: Bad file descriptor\n");
+}
+
 TEST_F(CalculatorProcess, RefusesWrongOptionsBeforeDoingAnything)
 {
-    const Outcome outcome = Run({"05.07.1985", "--format", "xml"});
+    Outcome outcome = Run({"05.07.1985", "--format", "xml"});
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "tarvenis-digits: unknown format 'xml' (table, csv or json)\n"
                            "Try 'tarvenis-digits --help' for more information.\n");
+    outcome = Run({"--decimal-separator", "\n", "05.07.1985"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err,
+              "tarvenis-digits: the decimal separator must be a visible character, not '\\n'\n"
+              "Try 'tarvenis-digits --help' for more information.\n");
     EXPECT_EQ(Run({"--help"}).exitCode, 0);
     EXPECT_NE(Run({"--help"}).out.find("Usage: tarvenis-digits"), std::string::npos);
     EXPECT_EQ(Run({"--version"}).out, "tarvenis-digits " TARVENIS_VERSION "\n");
 }
 
-TEST_F(CalculatorProcess, StopsWithAMessageWhenTheOutputIsClosed)
+// As the standard tools do: ended by SIGPIPE, without a message, also when the caller ignores it.
+TEST_F(CalculatorProcess, EndsQuietlyWhenTheOutputIsClosed)
 {
     std::string manyDates;
     for (int i = 0; i < 20000; ++i)
         manyDates += "05.07.1985\n";
-    const Outcome outcome = Run({}, manyDates, /*closedOutput=*/true);
-    EXPECT_EQ(outcome.exitCode, 3);
-    EXPECT_EQ(outcome.err, "tarvenis-digits: cannot write standard output: Broken pipe\n");
+    for (const bool ignored : {false, true}) {
+        const Outcome outcome =
+            Run({}, manyDates, {.closedOutput = true, .sigpipeIgnored = ignored});
+        EXPECT_EQ(outcome.signal, SIGPIPE) << "ignored: " << ignored;
+        EXPECT_EQ(outcome.err, "") << "ignored: " << ignored;
+    }
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "calculation/shorttext.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The numerology of a birth date: the day and month written as a four-figure number (day
@@ -37,3 +42,104 @@ bool IsValidCalendarDate(int day, int month, int year);
 // Unicode scalar value: callers pass only the fields of a decoded date, so that is a programming
 // error, reported rather than turned into a wrong chart.
 BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalSeparator = U'.');
+
+// The parts of the calculation that the record is made of, for callers that need only some of
+// its fields, such as the calculator's CSV rows: they come from the same definition without a
+// record's texts and points.
+
+// 100 * day + month: KeyText read as a number.
+std::int32_t KeyNumberOf(int day, int month);
+
+// The largest product, 3112 * 9999 = 31116888, has eight figures.
+inline constexpr std::size_t maxProductFigures = 8;
+
+// The decimal figures of a product (DigitText), with their count (N) and their sum (DigitSum).
+struct ProductFigures {
+    ShortText<maxProductFigures> text;
+    std::int32_t count = 0;
+    std::int32_t sum = 0;
+};
+
+// `product` from 0 to 99,999,999.
+inline ProductFigures FiguresOf(std::int32_t product)
+{
+    ProductFigures result;
+    result.text.appendNumber(product);
+    result.count = static_cast<std::int32_t>(result.text.size());
+    for (const char figure : result.text.view())
+        result.sum += figure - '0';
+    return result;
+}
+
+constexpr std::int32_t PowerOfTen(int exponent)
+{
+    std::int32_t power = 1;
+    while (exponent-- > 0)
+        power *= 10;
+    return power;
+}
+
+// digitSum / count in units of the `decimals`-th decimal place (0 to 6), rounded to the nearest
+// unit with an exact half going up: 18 / 8 to one decimal is 23. Worked out in integers from
+// the fraction itself, so no binary rounding of a quotient can send a half the wrong way.
+constexpr std::int32_t RoundedAverage(std::int32_t digitSum, std::int32_t count, int decimals)
+{
+    // digitSum / count + 1/2 unit, rounded down: (2 scale digitSum + count) / (2 count).
+    // With a sum of at most 72 and six decimals this stays far inside 32 bits.
+    return (2 * PowerOfTen(decimals) * digitSum + count) / (2 * count);
+}
+
+// True for a code point that UTF-8 can encode: up to U+10FFFF and not a surrogate.
+constexpr bool IsUnicodeScalar(char32_t codePoint)
+{
+    return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
+}
+
+// Appends `codePoint`, a Unicode scalar value, in UTF-8.
+template <typename Text> void AppendUtf8(Text &text, char32_t codePoint)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        text += byte(codePoint);
+    } else if (codePoint < 0x800) {
+        text += byte(0xC0 | (codePoint >> 6));
+        text += byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        text += byte(0xE0 | (codePoint >> 12));
+        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        text += byte(0x80 | (codePoint & 0x3F));
+    } else {
+        text += byte(0xF0 | (codePoint >> 18));
+        text += byte(0x80 | ((codePoint >> 12) & 0x3F));
+        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        text += byte(0x80 | (codePoint & 0x3F));
+    }
+}
+
+// Appends digitSum / count rounded to `decimals` places (1 to 6) as RoundedAverage does: the
+// whole part, the separator and exactly `decimals` figures. `Text` is a ShortText.
+template <int decimals, typename Text>
+void AppendAverage(Text &text, std::int32_t digitSum, std::int32_t count, char32_t decimalSeparator)
+{
+    static_assert(decimals >= 1 && decimals <= 6);
+    constexpr std::int32_t scale = PowerOfTen(decimals);
+    const std::int32_t units = RoundedAverage(digitSum, count, decimals);
+    text.appendNumber(units / scale);
+    AppendUtf8(text, decimalSeparator);
+    // The decimals, leading zeros included, from the last one back.
+    std::array<char, decimals> figures;
+    std::int32_t rest = units % scale;
+    for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure, rest /= 10)
+        *figure = static_cast<char>('0' + rest % 10);
+    text += std::string_view(figures.data(), figures.size());
+}
+
+// Appends AverageCaption, "ЖУ %2.1f" of the average: the letters, a space and the average to one
+// decimal. The width of 2 never adds a space, as the average has at least three characters.
+template <typename Text>
+void AppendAverageCaption(Text &text, std::int32_t digitSum, std::int32_t count,
+                          char32_t decimalSeparator)
+{
+    text += "\u0416\u0423 ";
+    AppendAverage<1>(text, digitSum, count, decimalSeparator);
+}

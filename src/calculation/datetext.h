@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calculation/birthdigits.h"
+
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -17,5 +20,30 @@ struct CalendarDate {
 std::string_view TrimBlanks(std::string_view text);
 
 // Reads "dd.MM.yyyy" or ISO "yyyy-MM-dd" with exactly these field widths; nothing else
-// is accepted. Years 1 to 9999 of the proleptic Gregorian calendar.
-std::optional<CalendarDate> ParseDate(std::string_view text);
+// is accepted. Years 1 to 9999 of the proleptic Gregorian calendar. Defined here, as the
+// calculator calls it for every line, so that the date it returns stays in registers.
+inline std::optional<CalendarDate> ParseDate(std::string_view text)
+{
+    // The value of `count` decimal figures starting at `text[first]`, or -1.
+    const auto readFigures = [text](std::size_t first, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = first; i < first + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    if (text.size() != 10)
+        return std::nullopt;
+    CalendarDate date;
+    if (text[2] == '.' && text[5] == '.')
+        date = {readFigures(0, 2), readFigures(3, 2), readFigures(6, 4)};
+    else if (text[4] == '-' && text[7] == '-')
+        date = {readFigures(8, 2), readFigures(5, 2), readFigures(0, 4)};
+    else
+        return std::nullopt;
+    if (!IsValidCalendarDate(date.day, date.month, date.year))
+        return std::nullopt;
+    return date;
+}

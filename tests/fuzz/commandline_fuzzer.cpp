@@ -2,6 +2,7 @@
 // or refused with a usage message.
 
 #include "tarvenis-digits/commandline.h"
+#include "tarvenis-digits/dateinput.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!line.usageError.empty())
         return 0;
     if (line.operands.size() > arguments.size())
+        std::abort();
+    // A separator that the table's lines or a terminal would not show as one character is refused.
+    if (IsControlOrFormat(line.decimalSeparator) || IsSpaceSeparator(line.decimalSeparator))
         std::abort();
     for (const Operand &operand : line.operands)
         if (operand.argumentNumber < 1 ||

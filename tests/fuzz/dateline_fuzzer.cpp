@@ -1,11 +1,13 @@
 // One input line of tarvenis-digits: trimming, parsing, quoting for messages, and, for a date
-// that parses, the calculation and every output format.
+// that parses, the calculation and every output format, the CSV row checked against the record.
 
+#include "calculation/birthdigits.h"
 #include "tarvenis-digits/dateinput.h"
 #include "tarvenis-digits/records.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -13,17 +15,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view line(reinterpret_cast<const char *>(data), size);
     const std::string_view trimmed = TrimBlanks(line);
     const std::string quoted = QuoteForMessage(trimmed);
-    if (quoted.size() > 64 * 4 + 3) // each character at most a four-byte escape, then "..."
+    if (quoted.size() > 64 * 10 + 3) // each character at most a ten-byte escape, then "..."
         std::abort();
+    for (const char c : quoted) // nothing that a terminal would obey
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            std::abort();
     const auto date = ParseDate(trimmed);
     if (!date)
         return 0;
     const std::string text = DateText(*date);
     if (trimmed[2] == '.' && text != trimmed) // dd.MM.yyyy reads back as written
         std::abort();
-    const BirthDigits digits = CalculateBirthDigits(date->day, date->month, date->year);
     std::string out;
-    for (const OutputFormat format : {OutputFormat::Table, OutputFormat::Csv, OutputFormat::Json})
-        AppendRecord(out, format, *date, digits);
+    for (const OutputFormat format : {OutputFormat::Table, OutputFormat::Json})
+        RecordWriter(format, U',').Append(out, *date);
+    // The CSV row comes from the product's figures alone; the record must say the same.
+    const BirthDigits digits = CalculateBirthDigits(date->day, date->month, date->year, U',');
+    std::string row;
+    RecordWriter(OutputFormat::Csv, U',').Append(row, *date);
+    const std::string expectedStart = text + "," + digits.DigitText + "," +
+                                      std::to_string(digits.Points.size()) + "," +
+                                      std::to_string(digits.DigitSum) + ",";
+    const std::string expectedEnd = ",\"" + digits.AverageCaption + "\"\n";
+    if (!row.starts_with(expectedStart) || !row.ends_with(expectedEnd))
+        std::abort();
     return 0;
 }

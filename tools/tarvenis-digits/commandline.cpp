@@ -82,11 +82,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &arguments)
             else
                 result.usageError = "unknown format " + Quoted(*value) + " (table, csv or json)";
         } else if (name == "--decimal-separator") {
-            if (const auto separator = SingleCharacter(*value))
-                result.decimalSeparator = *separator;
-            else
+            const auto separator = SingleCharacter(*value);
+            if (!separator)
                 result.usageError =
                     "the decimal separator must be exactly one character, not " + Quoted(*value);
+            else if (IsControlOrFormat(*separator) || IsSpaceSeparator(*separator))
+                result.usageError =
+                    "the decimal separator must be a visible character, not " + Quoted(*value);
+            else
+                result.decimalSeparator = *separator;
         } else {
             result.usageError = "unknown option " + Quoted(name);
         }
@@ -102,12 +106,14 @@ multiplied by the year; each digit of the product marks an age and its calendar 
 
 A DATE is dd.MM.yyyy (05.07.1985) or yyyy-MM-dd (1985-07-05), years 1 to 9999.
 With no DATE, or where DATE is -, dates are read from standard input, one per line;
-blanks around a date are ignored and empty lines are skipped.
+blanks around a date are ignored and empty lines are skipped; a byte-order mark at the
+start of standard input is skipped, and a line longer than 4096 bytes is not a date.
 
 Options:
   --format FORMAT            table (the default), csv or json (one object per line)
   --decimal-separator CHAR   the character between the whole part and the tenth
-                             of the average caption (default: .)
+                             of the average caption (default: .); a visible
+                             character, not a control, format or space character
   --help                     show this help and exit
   --version                  show the version and exit
 

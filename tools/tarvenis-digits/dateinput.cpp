@@ -1,7 +1,10 @@
 #include "tarvenis-digits/dateinput.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -64,48 +67,87 @@ void AppendEscapedByte(std::string &out, unsigned char byte)
     }
 }
 
-} // namespace
-
-char *WriteDateText(char *out, const CalendarDate &date)
+// "\u202E", or "\U000E0001" beyond the first plane.
+void AppendEscapedCharacter(std::string &out, char32_t codePoint)
 {
-    // By hand rather than snprintf: whole-calendar runs write millions of these.
-    const auto writeTwoFigures = [&out](int value) {
-        *out++ = static_cast<char>('0' + value / 10);
-        *out++ = static_cast<char>('0' + value % 10);
-    };
-    writeTwoFigures(date.day);
-    *out++ = '.';
-    writeTwoFigures(date.month);
-    *out++ = '.';
-    writeTwoFigures(date.year / 100);
-    writeTwoFigures(date.year % 100);
-    return out;
+    std::array<char, 11> escape{};
+    std::snprintf(escape.data(), escape.size(), codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                  static_cast<unsigned>(codePoint));
+    out += escape.data();
 }
+
+bool InRanges(char32_t codePoint, std::initializer_list<std::pair<char32_t, char32_t>> ranges)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [codePoint](const auto &range) {
+        return codePoint >= range.first && codePoint <= range.second;
+    });
+}
+
+} // namespace
 
 std::string DateText(const CalendarDate &date)
 {
-    std::string text(dateTextLength, '0');
-    WriteDateText(text.data(), date);
+    std::string text;
+    AppendDateText(text, date);
     return text;
 }
 
-std::string QuoteForMessage(std::string_view text)
+std::string QuoteForMessage(std::string_view text, bool cut)
 {
     std::string out;
     for (std::size_t characters = 0; !text.empty(); ++characters) {
         if (characters == maxQuotedCharacters) {
-            out += "...";
+            cut = true;
             break;
         }
         const auto decoded = DecodeUtf8(text);
-        const bool control = decoded && (decoded->codePoint < 0x20 || decoded->codePoint == 0x7F);
-        if (decoded && !control)
-            out.append(text.substr(0, decoded->length));
-        else
+        if (!decoded || (decoded->codePoint < 0x80 && IsControlOrFormat(decoded->codePoint))) {
             AppendEscapedByte(out, static_cast<unsigned char>(text[0]));
-        text.remove_prefix(decoded && !control ? decoded->length : 1);
+            text.remove_prefix(1);
+            continue;
+        }
+        if (IsControlOrFormat(decoded->codePoint))
+            AppendEscapedCharacter(out, decoded->codePoint);
+        else
+            out.append(text.substr(0, decoded->length));
+        text.remove_prefix(decoded->length);
     }
+    if (cut)
+        out += "...";
     return out;
+}
+
+bool IsControlOrFormat(char32_t codePoint)
+{
+    return InRanges(codePoint, {
+                                   {0x0000, 0x001F}, // C0 controls
+                                   {0x007F, 0x009F}, // DEL and the C1 controls
+                                   {0x00AD, 0x00AD}, // soft hyphen
+                                   {0x0600, 0x0605}, // Arabic number signs
+                                   {0x061C, 0x061C}, // Arabic letter mark
+                                   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+                                   {0x180E, 0x180E}, // Mongolian vowel separator
+                                   {0x200B, 0x200F}, // zero-width characters, LRM, RLM
+                                   {0x2028, 0x202E}, // line, paragraph; embeddings, overrides
+                                   {0x2060, 0x2064}, // word joiner, invisible operators
+                                   {0x2066, 0x206F}, // isolates, deprecated format characters
+                                   {0xFEFF, 0xFEFF}, // zero-width no-break space, the BOM
+                                   {0xFFF9, 0xFFFB}, // interlinear annotation
+                                   {0x110BD, 0x110BD}, {0x1BCA0, 0x1BCA3},
+                                   {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, // language tag
+                                   {0xE0020, 0xE007F},                     // tag characters
+                               });
+}
+
+bool IsSpaceSeparator(char32_t codePoint)
+{
+    return InRanges(codePoint, {{0x0020, 0x0020},
+                                {0x00A0, 0x00A0},
+                                {0x1680, 0x1680},
+                                {0x2000, 0x200A},
+                                {0x202F, 0x202F},
+                                {0x205F, 0x205F},
+                                {0x3000, 0x3000}});
 }
 
 std::optional<char32_t> SingleCharacter(std::string_view text)

@@ -10,14 +10,37 @@
 // Writing the dates that scripts feed the calculator, and quoting them back in messages;
 // reading them is shared with the window (calculation/datetext.h).
 
-// "dd.MM.yyyy": WriteDateText writes its ten characters from `out` on and returns the end.
-constexpr std::size_t dateTextLength = 10;
-char *WriteDateText(char *out, const CalendarDate &date);
+// Appends the date as "dd.MM.yyyy" to a string or ShortText.
+template <typename Text> void AppendDateText(Text &text, const CalendarDate &date)
+{
+    const auto appendTwoFigures = [&text](int value) {
+        text += static_cast<char>('0' + value / 10);
+        text += static_cast<char>('0' + value % 10);
+    };
+    appendTwoFigures(date.day);
+    text += '.';
+    appendTwoFigures(date.month);
+    text += '.';
+    appendTwoFigures(date.year / 100);
+    appendTwoFigures(date.year % 100);
+}
+
 std::string DateText(const CalendarDate &date);
 
-// `text` made safe for one line of a message: control characters and bytes that are not
-// UTF-8 are written as escapes, and anything beyond 64 characters is cut and marked by "...".
-std::string QuoteForMessage(std::string_view text);
+// `text` made safe for one line of a message on a terminal: every character that is not plain
+// printable text (IsControlOrFormat) and every byte that is not UTF-8 is written as an escape,
+// and anything beyond 64 characters is cut and marked by "...". With `cut`, the text went on
+// beyond what is given, and the mark is added in any case.
+std::string QuoteForMessage(std::string_view text, bool cut = false);
+
+// Characters that a terminal obeys or that hide, join or reorder text instead of showing it:
+// controls (C0, DEL, C1), format characters (zero-width characters, bidirectional marks,
+// embeddings, overrides and isolates, the byte-order mark, ...) and the line and paragraph
+// separators.
+bool IsControlOrFormat(char32_t codePoint);
+
+// The space separators: the space, the no-break space and the typographic spaces.
+bool IsSpaceSeparator(char32_t codePoint);
 
 // The code point of `text` when it is exactly one well-formed UTF-8 character.
 std::optional<char32_t> SingleCharacter(std::string_view text);

@@ -7,41 +7,70 @@
 
 #include <csignal>
 #include <cstdio>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
 enum ExitStatus { Success = 0, InvalidDate = 1, UsageError = 2, StreamFailure = 3 };
 
-// Writes what a run of dates produced: the records to standard output (buffered) and the
-// messages to standard error at once.
+// The records so far: large enough that each write carries many records.
+constexpr std::size_t recordsWrittenAt = 1 << 16;
+
+// Takes what the dates produced to the streams: records to standard output, buffered; messages
+// to standard error at once.
 class ResultWriter {
 public:
     explicit ResultWriter(OutputBuffer &output) : m_output(output) {}
 
-    void Write(const Results &results)
+    Results &results() { return m_results; }
+
+    // Writes the messages, and the records once enough have gathered.
+    void WriteSome()
     {
-        m_output.Append(results.records);
-        std::fputs(results.messages.c_str(), stderr);
-        m_sawInvalidDate = m_sawInvalidDate || results.sawInvalidDate;
+        if (!m_results.messages.empty()) {
+            std::fputs(m_results.messages.c_str(), stderr);
+            m_results.messages.clear();
+        }
+        if (m_results.records.size() >= recordsWrittenAt)
+            WriteRecords();
     }
 
-    bool sawInvalidDate() const { return m_sawInvalidDate; }
+    void WriteRecords()
+    {
+        m_output.Append(m_results.records);
+        m_results.records.clear();
+    }
+
+    bool sawInvalidDate() const { return m_results.sawInvalidDate; }
 
 private:
     OutputBuffer &m_output;
-    bool m_sawInvalidDate = false;
+    Results m_results;
 };
 
-// Standard input is read in blocks of whole lines, computed on all cores.
 void ProcessStandardInput(const DateCalculator &calculator, ResultWriter &writer)
 {
-    LineBlockReader input(STDIN_FILENO, "standard input");
-    ProcessLineBlocks(
-        calculator, [&input] { return input.Next(); },
-        [&writer](const Results &results) { writer.Write(results); },
-        std::thread::hardware_concurrency());
+    LineReader input(STDIN_FILENO, "standard input");
+    std::int64_t lineNumber = 0;
+    while (const auto line = input.Next()) {
+        calculator.ProcessLine(*line, ++lineNumber, writer.results());
+        writer.WriteSome();
+    }
+}
+
+void ProcessOperands(const CommandLine &commandLine, ResultWriter &writer)
+{
+    const DateCalculator calculator(commandLine.format, commandLine.decimalSeparator);
+    if (commandLine.operands.empty())
+        ProcessStandardInput(calculator, writer);
+    for (const Operand &operand : commandLine.operands) {
+        if (operand.text == "-") {
+            ProcessStandardInput(calculator, writer);
+        } else {
+            calculator.ProcessArgument(operand.text, operand.argumentNumber, writer.results());
+            writer.WriteSome();
+        }
+    }
 }
 
 int Run(const CommandLine &commandLine, OutputBuffer &output)
@@ -55,19 +84,18 @@ int Run(const CommandLine &commandLine, OutputBuffer &output)
         return Success;
     }
     output.Append(FormatHeader(commandLine.format));
-    const DateCalculator calculator(commandLine.format, commandLine.decimalSeparator);
     ResultWriter writer(output);
-    if (commandLine.operands.empty())
-        ProcessStandardInput(calculator, writer);
-    for (const Operand &operand : commandLine.operands) {
-        if (operand.text == "-") {
-            ProcessStandardInput(calculator, writer);
-        } else {
-            Results results;
-            calculator.Process(operand.text, "argument", operand.argumentNumber, results);
-            writer.Write(results);
-        }
+    try {
+        ProcessOperands(commandLine, writer);
+    } catch (const OutputClosed &) {
+        throw;
+    } catch (const StreamError &) {
+        // The records of the dates before the failure are still written.
+        writer.WriteSome();
+        writer.WriteRecords();
+        throw;
     }
+    writer.WriteRecords();
     return writer.sawInvalidDate() ? InvalidDate : Success;
 }
 
@@ -75,8 +103,9 @@ int Run(const CommandLine &commandLine, OutputBuffer &output)
 
 int main(int argc, char *argv[])
 {
-    // A closed pipe downstream becomes a write error with a message instead of a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A closed pipe downstream ends the program quietly, as it ends the standard tools, also when
+    // the caller had the signal ignored; when the signal is blocked, the write's error does.
+    std::signal(SIGPIPE, SIG_DFL);
 
     const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
     if (!commandLine.usageError.empty()) {
@@ -90,7 +119,14 @@ int main(int argc, char *argv[])
         const int status = Run(commandLine, output);
         output.Flush();
         return status;
+    } catch (const OutputClosed &) {
+        return 128 + SIGPIPE; // what a shell reports for a program ended by the signal
     } catch (const StreamError &error) {
+        try {
+            output.Flush();
+        } catch (const StreamError &) {
+            // The output failed too; the first failure is the one reported.
+        }
         std::fprintf(stderr, "%s: %s\n", programName, error.what());
         return StreamFailure;
     }

@@ -1,47 +1,35 @@
 #include "tarvenis-digits/records.h"
 
+#include "calculation/birthdigits.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 
 namespace {
 
-// Writers of short texts into a buffer of the caller's, each returning the end of what it wrote.
-
-char *WriteText(char *out, std::string_view text)
+void AppendNumber(std::string &out, std::int32_t number)
 {
-    return std::copy(text.begin(), text.end(), out);
-}
-
-constexpr std::size_t longestNumber = sizeof "-2147483648" - 1;
-
-char *WriteNumber(char *out, std::int32_t number)
-{
-    return std::to_chars(out, out + longestNumber, number).ptr;
+    std::array<char, 11> text; // "-2147483648"
+    out.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr);
 }
 
 // The field as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
-// line break: at most 2 * size + 2 characters.
-char *WriteCsvField(char *out, std::string_view field)
+// line break.
+template <typename Text> void AppendCsvField(Text &out, std::string_view field)
 {
-    // A plain scan: find_first_of would search the four characters once for each of the field's.
     const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-    if (std::none_of(field.begin(), field.end(), special))
-        return WriteText(out, field);
-    *out++ = '"';
+    if (std::none_of(field.begin(), field.end(), special)) {
+        out += field;
+        return;
+    }
+    out += '"';
     for (const char c : field) {
         if (c == '"')
-            *out++ = '"';
-        *out++ = c;
+            out += '"';
+        out += c;
     }
-    *out++ = '"';
-    return out;
-}
-
-void AppendNumber(std::string &out, std::int32_t number)
-{
-    std::array<char, longestNumber> text;
-    out.append(text.data(), WriteNumber(text.data(), number));
+    out += '"';
 }
 
 // The shortest text that reads back as the same double.
@@ -122,29 +110,6 @@ void AppendTable(std::string &out, const std::string &dateText, const BirthDigit
     out += "\n\n";
 }
 
-void AppendCsv(std::string &out, const CalendarDate &date, const BirthDigits &digits)
-{
-    // The row is put together in one buffer and appended in one piece: each of its small parts
-    // appended on its own would cost a call to memcpy. The date has 10 characters, each number
-    // at most 8, the average 8 and the quoted caption at most 24. The date is written here
-    // rather than copied from a text, and the product is its digit text.
-    std::array<char, 128> row;
-    const auto count = static_cast<std::int32_t>(digits.Points.size());
-    char *end = WriteDateText(row.data(), date);
-    *end++ = ',';
-    end = WriteText(end, digits.DigitText);
-    *end++ = ',';
-    end = WriteNumber(end, count);
-    *end++ = ',';
-    end = WriteNumber(end, digits.DigitSum);
-    *end++ = ',';
-    end = WriteAverage(end, digits.DigitSum, count);
-    *end++ = ',';
-    end = WriteCsvField(end, digits.AverageCaption);
-    *end++ = '\n';
-    out.append(row.data(), end);
-}
-
 void AppendJsonPoint(std::string &out, const DigitPoint &point)
 {
     JsonObject object(out);
@@ -179,22 +144,32 @@ void AppendJson(std::string &out, const std::string &dateText, const BirthDigits
     out += '\n';
 }
 
-} // namespace
+constexpr std::int32_t largestCount = static_cast<std::int32_t>(maxProductFigures);
 
-char *WriteAverage(char *out, std::int32_t digitSum, std::int32_t count)
+std::size_t CsvRowEndIndex(std::int32_t count, std::int32_t digitSum)
 {
-    constexpr std::int32_t million = 1'000'000;
-    // The integer quotient, in double, where a division by a variable is quicker: a quotient of
-    // such small integers is either whole or at least 1/16 from the next whole number.
-    const auto millionths = static_cast<std::int32_t>(
-        static_cast<double>(2 * million * digitSum + count) / (2 * count));
-    out = WriteNumber(out, millionths / million);
-    *out = '.';
-    std::int32_t rest = millionths % million;
-    for (char *place = out + 6; place > out; --place, rest /= 10)
-        *place = static_cast<char>('0' + rest % 10);
-    return out + 7;
+    return static_cast<std::size_t>((count - 1) * (9 * largestCount + 1) + digitSum);
 }
+
+// ",N,DigitSum,average,caption\n": the average to six decimals, the caption as a CSV field.
+ShortText<48> CsvRowEnd(std::int32_t count, std::int32_t digitSum, char32_t decimalSeparator)
+{
+    ShortText<48> end;
+    end += ',';
+    end.appendNumber(count);
+    end += ',';
+    end.appendNumber(digitSum);
+    end += ',';
+    AppendAverage<6>(end, digitSum, count, U'.');
+    end += ',';
+    ShortText<16> caption;
+    AppendAverageCaption(caption, digitSum, count, decimalSeparator);
+    AppendCsvField(end, caption.view());
+    end += '\n';
+    return end;
+}
+
+} // namespace
 
 std::string FormatHeader(OutputFormat format)
 {
@@ -202,18 +177,41 @@ std::string FormatHeader(OutputFormat format)
                                        : "";
 }
 
-void AppendRecord(std::string &out, OutputFormat format, const CalendarDate &date,
-                  const BirthDigits &digits)
+RecordWriter::RecordWriter(OutputFormat format, char32_t decimalSeparator)
+    : m_format(format), m_separator(decimalSeparator)
 {
-    switch (format) {
-    case OutputFormat::Table:
-        AppendTable(out, DateText(date), digits);
-        break;
-    case OutputFormat::Csv:
-        AppendCsv(out, date, digits);
-        break;
-    case OutputFormat::Json:
-        AppendJson(out, DateText(date), digits);
-        break;
+    if (format != OutputFormat::Csv)
+        return;
+    m_csvRowEnds.resize(CsvRowEndIndex(largestCount, 9 * largestCount) + 1);
+    for (std::int32_t count = 1; count <= largestCount; ++count)
+        for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum)
+            m_csvRowEnds[CsvRowEndIndex(count, digitSum)] =
+                CsvRowEnd(count, digitSum, decimalSeparator);
+}
+
+void RecordWriter::Append(std::string &out, const CalendarDate &date) const
+{
+    if (m_format == OutputFormat::Csv) {
+        AppendCsv(out, date);
+        return;
     }
+    const BirthDigits digits = CalculateBirthDigits(date.day, date.month, date.year, m_separator);
+    if (m_format == OutputFormat::Table)
+        AppendTable(out, DateText(date), digits);
+    else
+        AppendJson(out, DateText(date), digits);
+}
+
+// The date, the product, and the row's end for its N and DigitSum: from the product's figures
+// alone, with no record, points or labels. The row is put together in place and appended in one
+// piece.
+void RecordWriter::AppendCsv(std::string &out, const CalendarDate &date) const
+{
+    const ProductFigures figures = FiguresOf(KeyNumberOf(date.day, date.month) * date.year);
+    ShortText<64> row;
+    AppendDateText(row, date);
+    row += ',';
+    row += figures.text.view();
+    row += m_csvRowEnds[CsvRowEndIndex(figures.count, figures.sum)].view();
+    out += row.view();
 }

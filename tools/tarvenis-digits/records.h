@@ -1,28 +1,35 @@
 #pragma once
 
-#include "calculation/birthdigits.h"
+#include "calculation/shorttext.h"
 #include "tarvenis-digits/dateinput.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The three output formats of the calculator. Each writer appends to a caller's buffer, so
 // the caller decides when the text reaches the output.
 
 enum class OutputFormat { Table, Csv, Json };
 
-// Writes digitSum / count (count from 1 to 8, digitSum from 0 to 9 * count) with six decimals
-// and a full stop, as the double quotient would be written, from `out` on; returns the end. Worked
-// out from the exact fraction: with a count of at most 8 the quotient is either a whole number of
-// millionths or at least 1/14 of a millionth away from a rounding boundary, so no error of the
-// double could move its text, and a general double-to-text conversion, the costliest step of a CSV
-// row, is not needed.
-char *WriteAverage(char *out, std::int32_t digitSum, std::int32_t count);
-
 // Text that comes before the first record ("" where the format has none).
 std::string FormatHeader(OutputFormat format);
 
-// Appends one record: the date and everything computed for it.
-void AppendRecord(std::string &out, OutputFormat format, const CalendarDate &date,
-                  const BirthDigits &digits);
+// Writes the records of one format, the average caption with one decimal separator.
+class RecordWriter {
+public:
+    RecordWriter(OutputFormat format, char32_t decimalSeparator);
+
+    // Appends the record of one date: the date and what is computed for it.
+    void Append(std::string &out, const CalendarDate &date) const;
+
+private:
+    void AppendCsv(std::string &out, const CalendarDate &date) const;
+
+    OutputFormat m_format;
+    char32_t m_separator;
+    // A CSV row from N on, ",N,DigitSum,average,caption\n", depends on N and DigitSum alone, and
+    // a run of a million dates meets the same few hundred: each is made once, for every N from 1
+    // to 8 and every sum, indexed by CsvRowEndIndex. Empty for the other formats.
+    std::vector<ShortText<48>> m_csvRowEnds;
+};

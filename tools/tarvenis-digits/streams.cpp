@@ -7,13 +7,13 @@
 namespace {
 
 constexpr std::size_t chunkSize = 1 << 16;
-// Large enough that handing a block to a worker thread costs little beside computing it, small
-// enough that the records of one block (the longest format writes some 50 bytes for each input
-// byte) stay a few megabytes.
-constexpr std::size_t blockSize = 2 * chunkSize;
+constexpr std::size_t readerBufferSize = chunkSize + LineReader::keptLineLength;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void ThrowSystemError(const std::string &action, const std::string &name)
 {
+    if (errno == EPIPE)
+        throw OutputClosed("cannot " + action + " " + name + ": " + std::strerror(errno));
     throw StreamError("cannot " + action + " " + name + ": " + std::strerror(errno));
 }
 
@@ -37,7 +37,13 @@ void OutputBuffer::Append(std::string_view text)
 
 void OutputBuffer::Flush()
 {
-    WriteAll(m_pending);
+    // Emptied also when the write fails, so that no text is written twice.
+    try {
+        WriteAll(m_pending);
+    } catch (const StreamError &) {
+        m_pending.clear();
+        throw;
+    }
     m_pending.clear();
 }
 
@@ -53,44 +59,87 @@ void OutputBuffer::WriteAll(std::string_view text)
     }
 }
 
-LineBlockReader::LineBlockReader(int descriptor, std::string name)
-    : m_descriptor(descriptor), m_name(std::move(name))
+LineReader::LineReader(int descriptor, std::string name)
+    : m_descriptor(descriptor), m_name(std::move(name)),
+      m_buffer(std::make_unique<char[]>(readerBufferSize))
 {
 }
 
-std::optional<std::string_view> LineBlockReader::Next()
+std::optional<InputLine> LineReader::Next()
 {
-    m_buffer.erase(0, m_handedOut);
-    m_handedOut = 0;
-    while (!m_endOfInput && m_buffer.size() < blockSize)
-        m_endOfInput = !ReadMore();
     for (;;) {
+        // Only the bytes not searched yet: a long line is searched once, not once per read.
+        const char *const begin = m_buffer.get();
+        const void *const newline = std::memchr(begin + m_searched, '\n', m_end - m_searched);
+        if (newline != nullptr) {
+            const auto at = static_cast<std::size_t>(static_cast<const char *>(newline) - begin);
+            return HandOut(at - m_lineStart, at + 1);
+        }
+        m_searched = m_end;
         if (m_endOfInput) {
-            if (m_buffer.empty())
+            if (m_lineStart == m_end)
                 return std::nullopt;
-            m_handedOut = m_buffer.size();
-            return m_buffer;
+            return HandOut(m_end - m_lineStart, m_end);
         }
-        const auto lastNewline = m_buffer.rfind('\n');
-        if (lastNewline != std::string::npos) {
-            m_handedOut = lastNewline + 1;
-            return std::string_view(m_buffer.data(), m_handedOut);
-        }
-        m_endOfInput = !ReadMore(); // a line longer than a block
+        if (m_end - m_lineStart > keptLineLength)
+            return SkipRestOfLine();
+        // The start of the line moves to the front, leaving room for a whole chunk after it.
+        std::memmove(m_buffer.get(), begin + m_lineStart, m_end - m_lineStart);
+        m_end -= m_lineStart;
+        m_searched -= m_lineStart;
+        m_lineStart = 0;
+        m_endOfInput = !Read();
     }
 }
 
-// Appends one chunk of input; false at the end of the input.
-bool LineBlockReader::ReadMore()
+// Hands out the line of `length` bytes, or its first keptLineLength bytes when it is longer; the
+// next line begins at `next`.
+InputLine LineReader::HandOut(std::size_t length, std::size_t next)
 {
-    const std::size_t used = m_buffer.size();
-    m_buffer.resize(used + chunkSize);
+    const bool cut = length > keptLineLength;
+    std::string_view text(m_buffer.get() + m_lineStart, cut ? keptLineLength : length);
+    if (m_atStart && text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    m_atStart = false;
+    m_lineStart = next;
+    m_searched = next;
+    return {text, cut};
+}
+
+// The line has no newline within keptLineLength bytes: its first keptLineLength bytes stay at
+// the front of the buffer, and the rest of it is read after them and dropped, chunk by chunk, up
+// to its newline or the end of the input.
+InputLine LineReader::SkipRestOfLine()
+{
+    std::memmove(m_buffer.get(), m_buffer.get() + m_lineStart, keptLineLength);
+    m_lineStart = 0;
+    // Its length beyond what is kept no longer matters.
+    constexpr std::size_t longerThanKept = keptLineLength + 1;
+    for (;;) {
+        m_end = keptLineLength;
+        if (!Read()) {
+            m_endOfInput = true;
+            return HandOut(longerThanKept, m_end);
+        }
+        const char *const chunk = m_buffer.get() + keptLineLength;
+        const void *const newline = std::memchr(chunk, '\n', m_end - keptLineLength);
+        if (newline != nullptr) {
+            const auto at =
+                static_cast<std::size_t>(static_cast<const char *>(newline) - m_buffer.get());
+            return HandOut(longerThanKept, at + 1);
+        }
+    }
+}
+
+// Reads what fits after the bytes read so far; false at the end of the input.
+bool LineReader::Read()
+{
     ssize_t got;
     do {
-        got = ::read(m_descriptor, m_buffer.data() + used, chunkSize);
+        got = ::read(m_descriptor, m_buffer.get() + m_end, readerBufferSize - m_end);
     } while (got < 0 && errno == EINTR);
     if (got < 0)
         ThrowSystemError("read", m_name);
-    m_buffer.resize(used + static_cast<std::size_t>(got));
+    m_end += static_cast<std::size_t>(got);
     return got > 0;
 }

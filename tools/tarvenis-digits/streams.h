@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,13 @@
 class StreamError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// The reader of the output has gone (a closed pipe): nothing more can be written, and there is
+// no one to tell.
+class OutputClosed : public StreamError {
+public:
+    using StreamError::StreamError;
 };
 
 class OutputBuffer {
@@ -32,21 +41,38 @@ private:
     std::string m_pending;
 };
 
-// Reads text in blocks that end where a line ends, so that a block can be shared out whole.
-class LineBlockReader {
-public:
-    explicit LineBlockReader(int descriptor, std::string name);
+// One line of input without its newline.
+struct InputLine {
+    std::string_view text;
+    bool cut = false; // the line went on beyond `text`
+};
 
-    // The next lines: whole lines, each with its newline, except that the last line of the input
-    // may lack one. Nothing at the end of the input. The view lasts until the next call.
-    std::optional<std::string_view> Next();
+// Reads text line by line through a buffer of fixed size: memory does not grow with the input,
+// however long its lines are. A UTF-8 byte-order mark at the very start is skipped.
+class LineReader {
+public:
+    // Longer than any line that holds a date, blanks around it included; of a longer line only
+    // this much is kept, to quote it in a message.
+    static constexpr std::size_t keptLineLength = 4096;
+
+    explicit LineReader(int descriptor, std::string name);
+
+    // The next line, nothing at the end of the input. The last line may lack its newline. A line
+    // longer than keptLineLength comes back cut to that length; the rest of it is read and
+    // dropped. The text lasts until the next call.
+    std::optional<InputLine> Next();
 
 private:
-    bool ReadMore();
+    InputLine HandOut(std::size_t length, std::size_t next);
+    InputLine SkipRestOfLine();
+    bool Read();
 
     int m_descriptor;
     std::string m_name;
-    std::string m_buffer;
-    std::size_t m_handedOut = 0;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_lineStart = 0; // where the next line begins
+    std::size_t m_searched = 0;  // bytes of the buffer known to hold no newline of that line
+    std::size_t m_end = 0;       // end of the bytes read
     bool m_endOfInput = false;
+    bool m_atStart = true;
 };
