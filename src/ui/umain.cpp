@@ -57,9 +57,6 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
     createActions();
     createControls();
     layOutControls();
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -179,9 +176,21 @@ void TfrmMain::showEvent(QShowEvent *event)
 {
     // A restore from the minimised state arrives as a spontaneous show; only the program's
     // own first show counts.
-    if (!event->spontaneous() && OldDateFormat.isNull())
+    if (!event->spontaneous() && OldDateFormat.isNull()) {
         FormShow();
+        centreOnScreen();
+    }
     QWidget::showEvent(event);
+}
+
+// The whole window, frame and title bar included, in the middle of the screen's work area.
+void TfrmMain::centreOnScreen()
+{
+    PlaceByFrame(*this, [this](QSize frameSize) {
+        const QRect available = screen()->availableGeometry();
+        return available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                            (available.height() - frameSize.height()) / 2);
+    });
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -38,6 +38,7 @@ private:
     void createControls();
     void createActions();
     void layOutControls();
+    void centreOnScreen();
     QToolButton *createSpeedButton(QAction *action, int left);
     // A slot that runs `handler` as an event handler: an error it raises is reported.
     std::function<void()> handlerSlot(void (TfrmMain::*handler)());
