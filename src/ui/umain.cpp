@@ -7,6 +7,8 @@
 #include "platform/errorreport.h"
 #include "platform/numberformat.h"
 #include "ui/chartexport.h"
+#include "ui/datelistbox.h"
+#include "ui/datepicker.h"
 #include "ui/fixedwindow.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -17,12 +19,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -102,11 +102,8 @@ void TfrmMain::createControls()
     Label1 = new QLabel(QStringLiteral("Дата рождения"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    dtpBirth = new QDateEdit(this);
+    dtpBirth = new DatePicker(this);
     dtpBirth->setObjectName(QStringLiteral("dtpBirth"));
-    dtpBirth->setDisplayFormat(dateFormat);
-    dtpBirth->setCalendarPopup(true);
-    dtpBirth->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
 
     Chart1 = new LineChart(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
@@ -126,14 +123,10 @@ void TfrmMain::createControls()
     Series1->setMarkConnectorLength(2);
     Chart1->attachSeries(Series1);
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new DateListBox(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Program changes to the list run with the list's signals blocked, so this hears the user.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
-            handlerSlot(&TfrmMain::ListBox1Click));
+    connect(ListBox1, &DateListBox::clickReported, this, handlerSlot(&TfrmMain::ListBox1Click));
 
     SpeedButton1 = createSpeedButton(actAddDate, 8);
     SpeedButton2 = createSpeedButton(actDelDate, 32);
@@ -283,7 +276,7 @@ int TfrmMain::SelectedIndex() const
 
 void TfrmMain::actAddDateExecute()
 {
-    const QString text = DateToText(dtpBirth->date());
+    const QString text = DateToText(dtpBirth->enteredDate());
     if (InList(*ListBox1, text))
         return;
     {

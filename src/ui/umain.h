@@ -6,13 +6,13 @@
 
 #include <functional>
 
+class DateListBox;
+class DatePicker;
 class LineChart;
 class LineSeries;
 class QAction;
 class QActionGroup;
-class QDateEdit;
 class QLabel;
-class QListWidget;
 class QStyle;
 class QToolButton;
 class TfrmAbout;
@@ -62,9 +62,9 @@ private:
     QStyle *m_classicStyle = nullptr;
 
     QLabel *Label1 = nullptr;
-    QDateEdit *dtpBirth = nullptr;
+    DatePicker *dtpBirth = nullptr;
     LineChart *Chart1 = nullptr;
-    QListWidget *ListBox1 = nullptr;
+    DateListBox *ListBox1 = nullptr;
     QActionGroup *ActionList1 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *SpeedButton2 = nullptr;

@@ -1,0 +1,148 @@
+#include "ui/datepicker.h"
+
+#include "platform/dateformat.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+const QString pickerFormat = QStringLiteral("dd.MM.yyyy");
+
+int FieldWidth(QDateTimeEdit::Section section)
+{
+    return section == QDateTimeEdit::YearSection ? 4 : 2;
+}
+
+int FieldMaximum(QDateTimeEdit::Section section)
+{
+    return section == QDateTimeEdit::DaySection     ? 31
+           : section == QDateTimeEdit::MonthSection ? 12
+                                                    : 9999;
+}
+
+QDateTimeEdit::Section NextField(QDateTimeEdit::Section section)
+{
+    return section == QDateTimeEdit::DaySection ? QDateTimeEdit::MonthSection
+                                                : QDateTimeEdit::YearSection;
+}
+
+} // namespace
+
+DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
+{
+    setDisplayFormat(pickerFormat);
+    setCalendarPopup(true);
+    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // The date changes only when the typed fields form one; Qt's own reading of the text would
+    // cut a day to the length of the month shown at that moment.
+    setKeyboardTracking(false);
+}
+
+QDate DatePicker::enteredDate() const
+{
+    if (!showsDate())
+        throw DateConversionError(text());
+    return date();
+}
+
+// The fields show the picker's date unless they still show the impossible ones typed last: any
+// date set since has replaced them.
+bool DatePicker::showsDate() const
+{
+    return !m_held || text() != m_held->text();
+}
+
+DatePicker::Fields DatePicker::shownFields() const
+{
+    if (!showsDate())
+        return *m_held;
+    const QDate shown = date();
+    return {shown.day(), shown.month(), shown.year()};
+}
+
+QString DatePicker::Fields::text() const
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year, 4, 10, QLatin1Char('0'));
+}
+
+int &DatePicker::Fields::field(Section section)
+{
+    return section == DaySection ? day : section == MonthSection ? month : year;
+}
+
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
+void DatePicker::focusInEvent(QFocusEvent *event)
+{
+    m_typed.clear();
+    QDateEdit::focusInEvent(event);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent *event)
+{
+    // Leaving the picker would have Qt read the fields again and turn a day that does not exist
+    // into another one: they stay as typed instead, for the user to see and mend.
+    if (!showsDate()) {
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusOutEvent(event);
+        return;
+    }
+    QDateEdit::focusOutEvent(event);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *event)
+{
+    const bool plainKey = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+    const int key = event->key();
+    if (plainKey && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        typeFigure(key - Qt::Key_0);
+        return;
+    }
+    m_typed.clear();
+    // Enter would have Qt read the fields, as leaving does.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !showsDate())
+        return;
+    QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::typeFigure(int figure)
+{
+    Section section = currentSection();
+    if (section != DaySection && section != MonthSection && section != YearSection)
+        section = DaySection;
+    if (section != m_typedSection)
+        m_typed.clear();
+    const QString typed = m_typed + QString::number(figure);
+    if (typed.toInt() > FieldMaximum(section))
+        return;
+    m_typed = typed;
+    m_typedSection = section;
+
+    Fields fields = shownFields();
+    fields.field(section) = m_typed.toInt();
+    const QDate typedDate(fields.year, fields.month, fields.day);
+    if (typedDate.isValid() && typedDate >= minimumDate() && typedDate <= maximumDate()) {
+        m_held.reset();
+        setDate(typedDate);
+    } else {
+        m_held = fields;
+        lineEdit()->setText(fields.text());
+    }
+
+    const bool full =
+        m_typed.size() == FieldWidth(section) || m_typed.toInt() * 10 > FieldMaximum(section);
+    if (full) {
+        m_typed.clear();
+        if (section != YearSection)
+            section = NextField(section);
+    }
+    setSelectedSection(section);
+}
