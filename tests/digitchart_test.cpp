@@ -43,7 +43,8 @@ class DigitChartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
 
     void showsNothingButTheFrameWhenEmpty()
     {

@@ -53,7 +53,8 @@ private:
     }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
 
     void opensTheHelpPageFromTheProgramsFolder()
     {

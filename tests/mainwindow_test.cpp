@@ -10,7 +10,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
 
     void startsWithTodayAnEmptyListAndAnEmptyChart()
     {
@@ -82,16 +83,32 @@ private slots:
         QVERIFY(!button->hasFocus());
     }
 
+    // One press each way: the picker's own fields are not stops on the way.
     void tabMovesBetweenPickerAndListOnly()
     {
         MainWindowDriver driver;
         QVERIFY(driver.picker->hasFocus());
-        QTest::keyClick(driver.window, Qt::Key_Tab);
+        MainWindowDriver::press(QStringLiteral("Tab"));
         QVERIFY(driver.list->hasFocus());
-        QTest::keyClick(driver.window, Qt::Key_Tab);
+        MainWindowDriver::press(QStringLiteral("Shift+Tab"));
         QVERIFY(driver.picker->hasFocus());
-        QTest::keyClick(driver.window, Qt::Key_Backtab);
+        MainWindowDriver::press(QStringLiteral("Shift+Tab"));
         QVERIFY(driver.list->hasFocus());
+        MainWindowDriver::press(QStringLiteral("Tab"));
+        QVERIFY(driver.picker->hasFocus());
+        MainWindowDriver::press(QStringLiteral("Tab"));
+        QVERIFY(driver.list->hasFocus());
+    }
+
+    // The classic sunken border: its inner bottom and right edge are the border's light grey,
+    // not the window's orange.
+    void theListHasAGreyInnerBorder()
+    {
+        MainWindowDriver driver;
+        const QImage picture = driver.list->grab().toImage();
+        const QRgb grey = driver.list->palette().color(QPalette::Midlight).rgb();
+        QCOMPARE(picture.pixel(picture.width() / 2, picture.height() - 2), grey);
+        QCOMPARE(picture.pixel(picture.width() - 2, picture.height() / 2), grey);
     }
 
     void setsTheDateFormatWhileShownAndRestoresItOnClose()
@@ -105,11 +122,11 @@ private slots:
             driver.window->close();
         }
         QCOMPARE(ShortDateFormat(), QStringLiteral("MM/dd/yyyy"));
-        SetShortDateFormat(QStringLiteral("dd.MM.yyyy"));
     }
 
     // Each step is one user action: "pick DATE", "type FIGURES" (into the picker's fields),
-    // "add", "del", "clear", "click ROW".
+    // "add", "del", "clear", "click ROW", "ctrl-click ROW", "click below" (the entries, in the
+    // list's blank area), "key KEYS" (to the focused control).
     void listCommands_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -155,6 +172,24 @@ private slots:
         QTest::newRow("clear and delete on the empty list do nothing")
             << QStringList{"pick 05.07.1985", "clear", "del"} << QStringList{} << -1 << "" << 0
             << "05.07.1985";
+        QTest::newRow("Backspace in the emptied list draws with nothing selected")
+            << QStringList{"pick 05.07.1985", "add", "clear", "key Backspace"} << QStringList{}
+            << -1 << "" << 2 << "05.07.1985";
+        QTest::newRow("a click below the entries keeps the selection")
+            << QStringList{"pick 05.07.1985", "add", "click below"} << QStringList{"05.07.1985"}
+            << 0 << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("Ctrl+click on the selected entry keeps it")
+            << QStringList{"pick 05.07.1985", "add", "ctrl-click 0"} << QStringList{"05.07.1985"}
+            << 0 << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("Ctrl+Space on the selected entry keeps it")
+            << QStringList{"pick 05.07.1985", "add", "key Ctrl+Space"} << QStringList{"05.07.1985"}
+            << 0 << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("Ctrl+click on another entry selects it")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "ctrl-click 0"}
+            << QStringList{"05.07.1985", "01.01.2000"} << 0 << "05.07.1985" << 3 << "01.01.2000";
+        QTest::newRow("with nothing selected, a click below selects nothing")
+            << QStringList{"pick 05.07.1985", "add", "del", "click below"} << QStringList{} << -1
+            << "05.07.1985" << 1 << "05.07.1985";
     }
 
     void listCommands()
@@ -179,8 +214,14 @@ private slots:
                 driver.clickDelete();
             else if (step == QLatin1String("clear"))
                 driver.clickClear();
+            else if (step == QLatin1String("click below"))
+                driver.clickBelowTheEntries();
             else if (step.startsWith(QLatin1String("click ")))
                 driver.clickRow(argument.toInt());
+            else if (step.startsWith(QLatin1String("ctrl-click ")))
+                driver.clickRow(argument.toInt(), Qt::ControlModifier);
+            else if (step.startsWith(QLatin1String("key ")))
+                MainWindowDriver::press(argument);
             else
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
@@ -216,6 +257,65 @@ private slots:
         }
         QTest::keyClicks(driver.list, QStringLiteral("31"));
         QCOMPARE(driver.chartedDate(), QStringLiteral("31.12.5000"));
+    }
+
+    // Whatever month the picker shows, a whole date typed field by field is that date; one that
+    // does not exist is never added as another.
+    void typingAFullDateGivesExactlyThatDate_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("added"); // "" when the add command reports the date instead
+
+        QTest::newRow("31 December over April (30 days)") << QDate(2024, 4, 15) << "31121985"
+                                                          << "31.12.1985";
+        QTest::newRow("31 January over a common February (28 days)")
+            << QDate(2023, 2, 15) << "31011990"
+            << "31.01.1990";
+        QTest::newRow("30 June over a leap February (29 days)") << QDate(2024, 2, 10) << "30061975"
+                                                                << "30.06.1975";
+        QTest::newRow("29 February of a leap year over a common February")
+            << QDate(2023, 2, 28) << "29022024"
+            << "29.02.2024";
+        QTest::newRow("30 April over January (31 days)") << QDate(2024, 1, 31) << "30041985"
+                                                         << "30.04.1985";
+        QTest::newRow("one-figure fields move on at once") << QDate(2024, 4, 30) << "571985"
+                                                           << "05.07.1985";
+        QTest::newRow("31 April does not exist") << QDate(2024, 5, 31) << "31041985"
+                                                 << "";
+        QTest::newRow("29 February of a common year does not exist")
+            << QDate(2024, 3, 15) << "29022001"
+            << "";
+    }
+
+    void typingAFullDateGivesExactlyThatDate()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(QString, figures);
+        QFETCH(QString, added);
+        MainWindowDriver driver;
+        driver.picker->setDate(shown);
+        driver.typeIntoPicker(figures);
+        const QString typedText =
+            QStringLiteral("%1.%2.%3")
+                .arg(figures.size() == 8 ? figures.left(2) : "05",
+                     figures.size() == 8 ? figures.mid(2, 2) : "07", figures.right(4));
+        QCOMPARE(driver.picker->text(), typedText);
+
+        const ErrorBoxSeen seen = AnswerErrorBoxes([&driver] { driver.clickAdd(); });
+        if (added.isEmpty()) {
+            QCOMPARE(seen.count, 1);
+            QCOMPARE(seen.text, QStringLiteral("'%1' is not a valid date.").arg(typedText));
+            QCOMPARE(driver.entries(), QStringList{});
+            QCOMPARE(driver.drawings->count(), 0);
+        } else {
+            QCOMPARE(seen.count, 0);
+            QCOMPARE(driver.entries(), QStringList{added});
+            QCOMPARE(driver.chartedDate(), added);
+        }
+        // Leaving the picker keeps what it shows.
+        driver.list->setFocus();
+        QCOMPARE(driver.picker->text(), typedText);
     }
 
     void aDateThatCannotBeReadIsReportedAndTheProgramGoesOn()

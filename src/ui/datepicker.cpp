@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -75,6 +76,21 @@ int &DatePicker::Fields::field(Section section)
     return section == DaySection ? day : section == MonthSection ? month : year;
 }
 
+QValidator::State DatePicker::validate(QString &input, int &position) const
+{
+    // Qt's own reading, and its mending of the text, would cut the day to the month's length.
+    if (m_held && input == m_held->text())
+        return QValidator::Intermediate;
+    return QDateEdit::validate(input, position);
+}
+
+void DatePicker::fixup(QString &input) const
+{
+    if (m_held && input == m_held->text())
+        return;
+    QDateEdit::fixup(input);
+}
+
 bool DatePicker::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next);
@@ -82,8 +98,22 @@ bool DatePicker::focusNextPrevChild(bool next)
 
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
-    m_typed.clear();
     QDateEdit::focusInEvent(event);
+    followSelectedField();
+}
+
+void DatePicker::mousePressEvent(QMouseEvent *event)
+{
+    QDateEdit::mousePressEvent(event);
+    followSelectedField();
+}
+
+// Typing goes on in the field that Qt has selected for the user's click or key.
+void DatePicker::followSelectedField()
+{
+    const Section section = currentSection();
+    m_field = section == MonthSection || section == YearSection ? section : DaySection;
+    m_typed.clear();
 }
 
 void DatePicker::focusOutEvent(QFocusEvent *event)
@@ -106,43 +136,48 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         typeFigure(key - Qt::Key_0);
         return;
     }
-    m_typed.clear();
     // Enter would have Qt read the fields, as leaving does.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !showsDate())
         return;
     QDateEdit::keyPressEvent(event);
+    followSelectedField();
 }
 
 void DatePicker::typeFigure(int figure)
 {
-    Section section = currentSection();
-    if (section != DaySection && section != MonthSection && section != YearSection)
-        section = DaySection;
-    if (section != m_typedSection)
-        m_typed.clear();
+    const Section section = m_field;
     const QString typed = m_typed + QString::number(figure);
     if (typed.toInt() > FieldMaximum(section))
         return;
     m_typed = typed;
-    m_typedSection = section;
 
     Fields fields = shownFields();
     fields.field(section) = m_typed.toInt();
+    const bool full =
+        m_typed.size() == FieldWidth(section) || m_typed.toInt() * 10 > FieldMaximum(section);
+    if (full) {
+        m_typed.clear();
+        if (section != YearSection)
+            m_field = NextField(section);
+    }
+
     const QDate typedDate(fields.year, fields.month, fields.day);
     if (typedDate.isValid() && typedDate >= minimumDate() && typedDate <= maximumDate()) {
         m_held.reset();
         setDate(typedDate);
     } else {
         m_held = fields;
+        // Quietly: Qt reads the text again when the cursor moves to another field without a
+        // selection, and would cut the day or put the last date back.
+        const QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(fields.text());
     }
+    selectField(m_field);
+}
 
-    const bool full =
-        m_typed.size() == FieldWidth(section) || m_typed.toInt() * 10 > FieldMaximum(section);
-    if (full) {
-        m_typed.clear();
-        if (section != YearSection)
-            section = NextField(section);
-    }
-    setSelectedSection(section);
+// Selects the field's figures in one step: the cursor never stands in a field unselected.
+void DatePicker::selectField(Section section)
+{
+    const int start = section == DaySection ? 0 : section == MonthSection ? 3 : 6;
+    lineEdit()->setSelection(start, FieldWidth(section));
 }

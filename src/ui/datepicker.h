@@ -26,10 +26,13 @@ public:
     QDate enteredDate() const;
 
 protected:
+    QValidator::State validate(QString &input, int &position) const override;
+    void fixup(QString &input) const override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     // The three fields, which may name a day that does not exist.
@@ -43,12 +46,15 @@ private:
     };
 
     void typeFigure(int figure);
+    void selectField(Section section);
+    void followSelectedField();
     bool showsDate() const;
     Fields shownFields() const;
 
-    // The figures typed so far into the field being typed, and which field that is.
+    // The field that typing goes to, and the figures typed into it so far. Kept here: while the
+    // fields show no date, Qt's own idea of the current field is not moved along.
+    Section m_field = DaySection;
     QString m_typed;
-    Section m_typedSection = NoSection;
     // The fields typed last when they form no date the picker can hold.
     std::optional<Fields> m_held;
 };
