@@ -98,22 +98,17 @@ bool DatePicker::focusNextPrevChild(bool next)
 
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
-    QDateEdit::focusInEvent(event);
-    followSelectedField();
-}
-
-void DatePicker::mousePressEvent(QMouseEvent *event)
-{
-    QDateEdit::mousePressEvent(event);
-    followSelectedField();
-}
-
-// Typing goes on in the field that Qt has selected for the user's click or key.
-void DatePicker::followSelectedField()
-{
-    const Section section = currentSection();
-    m_field = section == MonthSection || section == YearSection ? section : DaySection;
     m_typed.clear();
+    QDateEdit::focusInEvent(event);
+}
+
+// The field where the selection or the cursor stands. Read from the text's fixed layout: while
+// the fields show no date, Qt's own idea of the current field does not follow.
+QDateTimeEdit::Section DatePicker::selectedField() const
+{
+    const QLineEdit *edit = lineEdit();
+    const int position = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return position < 3 ? DaySection : position < 6 ? MonthSection : YearSection;
 }
 
 void DatePicker::focusOutEvent(QFocusEvent *event)
@@ -139,26 +134,30 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     // Enter would have Qt read the fields, as leaving does.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !showsDate())
         return;
+    m_typed.clear();
     QDateEdit::keyPressEvent(event);
-    followSelectedField();
 }
 
 void DatePicker::typeFigure(int figure)
 {
-    const Section section = m_field;
+    const Section section = selectedField();
+    if (section != m_typedField)
+        m_typed.clear();
     const QString typed = m_typed + QString::number(figure);
     if (typed.toInt() > FieldMaximum(section))
         return;
     m_typed = typed;
+    m_typedField = section;
 
     Fields fields = shownFields();
     fields.field(section) = m_typed.toInt();
     const bool full =
         m_typed.size() == FieldWidth(section) || m_typed.toInt() * 10 > FieldMaximum(section);
+    Section next = section;
     if (full) {
         m_typed.clear();
         if (section != YearSection)
-            m_field = NextField(section);
+            next = NextField(section);
     }
 
     const QDate typedDate(fields.year, fields.month, fields.day);
@@ -172,7 +171,7 @@ void DatePicker::typeFigure(int figure)
         const QSignalBlocker quiet(lineEdit());
         lineEdit()->setText(fields.text());
     }
-    selectField(m_field);
+    selectField(next);
 }
 
 // Selects the field's figures in one step: the cursor never stands in a field unselected.

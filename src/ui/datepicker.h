@@ -32,7 +32,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     // The three fields, which may name a day that does not exist.
@@ -47,14 +46,13 @@ private:
 
     void typeFigure(int figure);
     void selectField(Section section);
-    void followSelectedField();
+    Section selectedField() const;
     bool showsDate() const;
     Fields shownFields() const;
 
-    // The field that typing goes to, and the figures typed into it so far. Kept here: while the
-    // fields show no date, Qt's own idea of the current field is not moved along.
-    Section m_field = DaySection;
+    // The figures typed so far into the field being typed, and which field that is.
     QString m_typed;
+    Section m_typedField = NoSection;
     // The fields typed last when they form no date the picker can hold.
     std::optional<Fields> m_held;
 };
