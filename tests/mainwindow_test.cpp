@@ -5,6 +5,7 @@
 #include "version/version.h"
 
 #include <QLabel>
+#include <QScreen>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -23,6 +24,12 @@ private slots:
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 128, 64));
+        // The whole window in the middle of the screen's work area.
+        const QRect available = window.screen()->availableGeometry();
+        const QSize frame = window.frameGeometry().size();
+        QCOMPARE(window.pos(),
+                 available.topLeft() + QPoint((available.width() - frame.width()) / 2,
+                                              (available.height() - frame.height()) / 2));
 
         QCOMPARE(driver.picker->date(), QDate::currentDate());
         QCOMPARE(driver.picker->displayFormat(), QStringLiteral("dd.MM.yyyy"));
