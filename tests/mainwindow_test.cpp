@@ -267,62 +267,68 @@ private slots:
     }
 
     // Whatever month the picker shows, a whole date typed field by field is that date; one that
-    // does not exist is never added as another.
+    // does not exist is never added as another. Keys: figures, "<" and ">" the arrow keys.
     void typingAFullDateGivesExactlyThatDate_data()
     {
         QTest::addColumn<QDate>("shown");
-        QTest::addColumn<QString>("figures");
-        QTest::addColumn<QString>("added"); // "" when the add command reports the date instead
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("added"); // or reported by the add command
 
         QTest::newRow("31 December over April (30 days)") << QDate(2024, 4, 15) << "31121985"
-                                                          << "31.12.1985";
+                                                          << "31.12.1985" << true;
         QTest::newRow("31 January over a common February (28 days)")
             << QDate(2023, 2, 15) << "31011990"
-            << "31.01.1990";
+            << "31.01.1990" << true;
         QTest::newRow("30 June over a leap February (29 days)") << QDate(2024, 2, 10) << "30061975"
-                                                                << "30.06.1975";
+                                                                << "30.06.1975" << true;
         QTest::newRow("29 February of a leap year over a common February")
             << QDate(2023, 2, 28) << "29022024"
-            << "29.02.2024";
+            << "29.02.2024" << true;
         QTest::newRow("30 April over January (31 days)") << QDate(2024, 1, 31) << "30041985"
-                                                         << "30.04.1985";
+                                                         << "30.04.1985" << true;
         QTest::newRow("one-figure fields move on at once") << QDate(2024, 4, 30) << "571985"
-                                                           << "05.07.1985";
+                                                           << "05.07.1985" << true;
+        QTest::newRow("year, then month, then day") << QDate(2024, 1, 31) << ">>1985<04<<30"
+                                                    << "30.04.1985" << true;
+        QTest::newRow("an impossible day mended after the arrow key")
+            << QDate(2024, 5, 31) << "3104<<30"
+            << "30.04.2024" << true;
         QTest::newRow("31 April does not exist") << QDate(2024, 5, 31) << "31041985"
-                                                 << "";
+                                                 << "31.04.1985" << false;
         QTest::newRow("29 February of a common year does not exist")
             << QDate(2024, 3, 15) << "29022001"
-            << "";
+            << "29.02.2001" << false;
     }
 
     void typingAFullDateGivesExactlyThatDate()
     {
         QFETCH(QDate, shown);
-        QFETCH(QString, figures);
-        QFETCH(QString, added);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(bool, added);
         MainWindowDriver driver;
         driver.picker->setDate(shown);
-        driver.typeIntoPicker(figures);
-        const QString typedText =
-            QStringLiteral("%1.%2.%3")
-                .arg(figures.size() == 8 ? figures.left(2) : "05",
-                     figures.size() == 8 ? figures.mid(2, 2) : "07", figures.right(4));
-        QCOMPARE(driver.picker->text(), typedText);
+        driver.typeIntoPicker(keys);
+        QCOMPARE(driver.picker->text(), typed);
 
         const ErrorBoxSeen seen = AnswerErrorBoxes([&driver] { driver.clickAdd(); });
-        if (added.isEmpty()) {
+        if (added) {
+            QCOMPARE(seen.count, 0);
+            QCOMPARE(driver.entries(), QStringList{typed});
+            QCOMPARE(driver.chartedDate(), typed);
+        } else {
             QCOMPARE(seen.count, 1);
-            QCOMPARE(seen.text, QStringLiteral("'%1' is not a valid date.").arg(typedText));
+            QCOMPARE(seen.text, QStringLiteral("'%1' is not a valid date.").arg(typed));
             QCOMPARE(driver.entries(), QStringList{});
             QCOMPARE(driver.drawings->count(), 0);
-        } else {
-            QCOMPARE(seen.count, 0);
-            QCOMPARE(driver.entries(), QStringList{added});
-            QCOMPARE(driver.chartedDate(), added);
         }
-        // Leaving the picker keeps what it shows.
+        // Leaving the picker, or clicking into it, keeps what it shows.
         driver.list->setFocus();
-        QCOMPARE(driver.picker->text(), typedText);
+        QCOMPARE(driver.picker->text(), typed);
+        QTest::mouseClick(driver.picker->findChild<QLineEdit *>(), Qt::LeftButton, {},
+                          QPoint(8, driver.picker->height() / 2));
+        QCOMPARE(driver.picker->text(), typed);
     }
 
     void aDateThatCannotBeReadIsReportedAndTheProgramGoesOn()

@@ -80,14 +80,16 @@ public:
     }
 
     // Tabs from the list into the picker, which selects its day field, and types: each field
-    // moves on to the next when it is full.
-    void typeIntoPicker(const QString &figures)
+    // moves on to the next when it is full. "<" and ">" stand for the left and right arrow keys.
+    void typeIntoPicker(const QString &keys)
     {
         list->setFocus(Qt::OtherFocusReason);
         press(QStringLiteral("Tab"));
         QVERIFY(picker->hasFocus());
-        for (const QChar figure : figures)
-            press(QString(figure));
+        for (const QChar key : keys)
+            press(key == u'<'   ? QStringLiteral("Left")
+                  : key == u'>' ? QStringLiteral("Right")
+                                : QString(key));
     }
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {})

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -29,6 +30,20 @@ QDateTimeEdit::Section NextField(QDateTimeEdit::Section section)
                                                 : QDateTimeEdit::YearSection;
 }
 
+QDateTimeEdit::Section PreviousField(QDateTimeEdit::Section section)
+{
+    return section == QDateTimeEdit::YearSection ? QDateTimeEdit::MonthSection
+                                                 : QDateTimeEdit::DaySection;
+}
+
+// The field at a place in the text, by its fixed layout dd.MM.yyyy.
+QDateTimeEdit::Section FieldAt(int position)
+{
+    return position < 3   ? QDateTimeEdit::DaySection
+           : position < 6 ? QDateTimeEdit::MonthSection
+                          : QDateTimeEdit::YearSection;
+}
+
 } // namespace
 
 DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
@@ -39,6 +54,7 @@ DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
     // The date changes only when the typed fields form one; Qt's own reading of the text would
     // cut a day to the length of the month shown at that moment.
     setKeyboardTracking(false);
+    lineEdit()->installEventFilter(this);
 }
 
 QDate DatePicker::enteredDate() const
@@ -102,13 +118,28 @@ void DatePicker::focusInEvent(QFocusEvent *event)
     QDateEdit::focusInEvent(event);
 }
 
-// The field where the selection or the cursor stands. Read from the text's fixed layout: while
-// the fields show no date, Qt's own idea of the current field does not follow.
+// The field where the selection or the cursor stands. Read from the text itself: while the
+// fields show no date, Qt's own idea of the current field does not follow.
 QDateTimeEdit::Section DatePicker::selectedField() const
 {
     const QLineEdit *edit = lineEdit();
-    const int position = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    return position < 3 ? DaySection : position < 6 ? MonthSection : YearSection;
+    return FieldAt(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
+}
+
+bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click would set the cursor alone, and Qt would then read fields that show no date again
+    // and put the last date back: the clicked field is selected instead.
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == lineEdit() && press && !showsDate()) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        setFocus(Qt::MouseFocusReason);
+        m_typed.clear();
+        selectField(FieldAt(lineEdit()->cursorPositionAt(at)));
+        return true;
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent *event)
@@ -131,10 +162,16 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         typeFigure(key - Qt::Key_0);
         return;
     }
+    m_typed.clear();
+    // The arrow keys go from field to field, whether the fields show a date or not yet.
+    if (plainKey && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const Section field = selectedField();
+        selectField(key == Qt::Key_Left ? PreviousField(field) : NextField(field));
+        return;
+    }
     // Enter would have Qt read the fields, as leaving does.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !showsDate())
         return;
-    m_typed.clear();
     QDateEdit::keyPressEvent(event);
 }
 

@@ -7,7 +7,7 @@
 // The birth-date picker: day, month and year fields in the form dd.MM.yyyy.
 //
 // Tab and Shift+Tab leave the picker at once, as for any other control; the left and right
-// arrow keys move between its fields.
+// arrow keys and clicks select a field.
 //
 // Figures typed into a field stay as typed, and the next field is selected once the field is
 // full. The fields need not form a date while they are being typed: 31 typed as the day while
@@ -29,6 +29,7 @@ protected:
     QValidator::State validate(QString &input, int &position) const override;
     void fixup(QString &input) const override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
