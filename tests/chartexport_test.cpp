@@ -100,11 +100,18 @@ class ChartExportTest : public QObject {
     static inline QTemporaryDir s_home;
 
 public:
-    // The save dialog starts in the user's folders: give it an empty home of its own.
-    static void initMain() { qputenv("HOME", s_home.path().toLocal8Bit()); }
+    // The save dialog starts in the user's folders: give it an empty home of its own, and no
+    // other place where the machine keeps the user's folders and settings.
+    static void initMain()
+    {
+        qputenv("HOME", s_home.path().toLocal8Bit());
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            qunsetenv(variable);
+    }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
 
     void theMenuOffersItsEntriesOnlyWithAChart()
     {
@@ -144,8 +151,7 @@ private slots:
         QString proposed;
         const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
             proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(folder.filePath(QStringLiteral("chart")));
-            static_cast<QDialog *>(dialog)->accept();
+            ChooseInFileDialog(dialog, folder.filePath(QStringLiteral("chart")));
         });
         UseChartMenu(driver, QStringLiteral("Сохранить как…"));
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("05.07.1985.png"));
@@ -199,23 +205,33 @@ private slots:
         }
     }
 
+    // The message names the file the user chose, with the suffix the chosen type adds.
+    void aFailedSaveIsReportedAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        // Nothing, not even the superuser, can create a file in /proc.
+        QTest::newRow("a name with its suffix") << "/proc/chart.png"
+                                                << "/proc/chart.png";
+        QTest::newRow("a name without a suffix") << "/proc/chart"
+                                                 << "/proc/chart.png";
+    }
+
     void aFailedSaveIsReportedAndLeavesNoFile()
     {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
         MainWindowDriver driver;
         driver.pickAndAdd(QDate(1985, 7, 5));
         MainWindowDriver::settle();
-        // Nothing, not even the superuser, can create a file in this folder.
-        const QString path = QStringLiteral("/proc/chart.png");
-        const DialogAnswerer<QFileDialog> answerer([&path](QFileDialog *dialog) {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
-        });
+        const DialogAnswerer<QFileDialog> answerer(
+            [&chosen](QFileDialog *dialog) { ChooseInFileDialog(dialog, chosen); });
         const ErrorBoxSeen seen =
             AnswerErrorBoxes([&driver] { UseChartMenu(driver, QStringLiteral("Сохранить как…")); });
-        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(written));
         QCOMPARE(seen.count, 1);
-        QVERIFY(
-            seen.text.startsWith(QStringLiteral("Не удалось сохранить файл «/proc/chart.png»: ")));
+        const QString expected = QStringLiteral("Не удалось сохранить файл «%1»: ").arg(written);
+        QVERIFY2(seen.text.startsWith(expected), qPrintable(seen.text));
     }
 
     void anExistingFileSurvivesAFailedSave()

@@ -13,6 +13,8 @@ namespace {
 
 const QColor red(255, 0, 0);
 const QColor green(0, 128, 0);
+const QColor grey(128, 128, 128);
+const QColor markFill(255, 255, 128);
 
 QDate Date(const char *text)
 {
@@ -67,7 +69,8 @@ class DigitChartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
 
     void showsNothingButTheFrameWhenEmpty()
     {
@@ -213,10 +216,8 @@ private slots:
         MainWindowDriver::settle();
         QChart *chart = driver.chart->chart();
         const QImage picture = driver.chart->grab().toImage();
-        const QAbstractSeries *line = chart->series().front();
-        const auto at = [chart, line](double x, double y) {
-            return chart->mapToPosition(QPointF(x, y), const_cast<QAbstractSeries *>(line))
-                .toPoint();
+        const auto at = [&driver](double x, double y) {
+            return driver.chart->positionOf(QPointF(x, y)).toPoint();
         };
         const QRect plot = chart->plotArea().toRect();
 
@@ -232,27 +233,90 @@ private slots:
         QCOMPARE(top.y(), plot.top());
         QVERIFY(ColorNear(picture, top - QPoint(0, 8), QColor(255, 255, 128), 2));
         QVERIFY(top.y() - 8 < plot.top());
-        // Every whole number has a black tick outside the frame and a dotted grey grid line
-        // (a row of the picture: a half-pixel position may round either way).
+        // Every whole number has a grey tick outside the frame, 1 pixel wide on the bottom axis
+        // and 2 on the left one, and a dotted grey grid line (a row of the picture: a half-pixel
+        // position may round either way).
         const int gridX = at(1, 0).x();
         const int gridY = at(0, 5).y();
-        QVERIFY(ColorNear(picture, QPoint(gridX, plot.bottom() + 3), Qt::black));
-        QVERIFY(ColorNear(picture, QPoint(plot.left() - 3, gridY), Qt::black));
+        const auto tickPixels = [&picture](QPoint from, QPoint step) {
+            int count = 0;
+            for (int i = -3; i <= 3; ++i)
+                count += picture.pixelColor(from + i * step) == grey;
+            return count;
+        };
+        QCOMPARE(tickPixels(QPoint(gridX, plot.bottom() + 3), QPoint(1, 0)), 1);
+        QCOMPARE(tickPixels(QPoint(plot.left() - 3, gridY), QPoint(0, 1)), 2);
+        // Right outside the frame's line, which is the plot area's last row and first column.
+        QVERIFY(ColorNear(picture, QPoint(gridX, plot.bottom() + 1), Qt::black, 0));
+        QCOMPARE(tickPixels(QPoint(gridX, plot.bottom() + 2), QPoint(1, 0)), 1);
+        QVERIFY(ColorNear(picture, QPoint(plot.left(), gridY), Qt::black, 0));
+        QCOMPARE(tickPixels(QPoint(plot.left() - 1, gridY), QPoint(0, 1)), 2);
         const auto greyPixels = [&](int y) {
             int grey = 0;
             for (int x = plot.left() + 1; x < plot.right(); ++x)
                 grey += picture.pixelColor(x, y) == QColor(128, 128, 128);
             return grey;
         };
-        const int grey =
+        const int dotted =
             std::max({greyPixels(gridY - 1), greyPixels(gridY), greyPixels(gridY + 1)});
-        QVERIFY2(grey > plot.width() / 4 && grey < plot.width() / 2, "a dotted line");
+        QVERIFY2(dotted > plot.width() / 4 && dotted < plot.width() / 2, "a dotted line");
         // The legend's shadow, dark red, just right of and below its box.
         const QRectF legend =
             driver.chart->legendItem()->boxRect().translated(driver.chart->legendItem()->pos());
-        QCOMPARE(picture.pixelColor(legend.bottomRight().toPoint() + QPoint(2, 2)),
-                 QColor(64, 0, 0));
+        // The shadow shows 3 pixels beyond the framed box, right and below.
+        const QPoint corner = legend.bottomRight().toPoint();
+        QCOMPARE(picture.pixelColor(corner), QColor(Qt::black));
+        for (int offset = 1; offset <= 3; ++offset) {
+            QCOMPARE(picture.pixelColor(corner + QPoint(offset, 0)), QColor(64, 0, 0));
+            QCOMPARE(picture.pixelColor(corner + QPoint(0, offset)), QColor(64, 0, 0));
+        }
+        QVERIFY(picture.pixelColor(corner + QPoint(4, 0)) != QColor(64, 0, 0));
         QCOMPARE(picture.pixelColor(legend.topLeft().toPoint() + QPoint(1, 1)), QColor(Qt::white));
+    }
+
+    // Series come after the legend, each its line and then its marks: a mark lies over the
+    // legend, and the average's line over the digit series' marks.
+    void paintsSeriesOverTheLegendAndInListOrder_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("covering");
+        QTest::newRow("the last mark reaches into the legend") << "01.01.1999"
+                                                               << "a mark over the legend";
+        QTest::newRow("the average runs through a mark") << "21.04.1950"
+                                                         << "the average over a mark";
+    }
+
+    void paintsSeriesOverTheLegendAndInListOrder()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, covering);
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate::fromString(date, QStringLiteral("dd.MM.yyyy")));
+        MainWindowDriver::settle();
+        const QImage picture = driver.chart->grab().toImage();
+        const ChartLegend *legendItem = driver.chart->legendItem();
+        const QRect legend = legendItem->boxRect().translated(legendItem->pos()).toRect();
+        const double average = driver.chart->seriesList()[1]->points().front().y;
+        const int averageY = driver.chart->positionOf(QPointF(0, average)).toPoint().y();
+
+        int checkedPixels = 0;
+        for (const PointMark *mark : driver.chart->marks()) {
+            // The box's inside: its fill and its text.
+            const QRect box =
+                mark->boxRect().translated(mark->pos()).toRect().adjusted(1, 1, -1, -1);
+            if (covering == QLatin1String("a mark over the legend")) {
+                const QRect shared = box.intersected(legend.adjusted(1, 1, -1, -1));
+                for (int y = shared.top(); y <= shared.bottom(); ++y)
+                    for (int x = shared.left(); x <= shared.right(); ++x, ++checkedPixels)
+                        QVERIFY2(picture.pixelColor(x, y) != QColor(Qt::white),
+                                 "the legend's white over the mark");
+            } else if (box.top() < averageY - 1 && averageY + 1 < box.bottom()) {
+                for (int x = box.left(); x <= box.right(); ++x, ++checkedPixels)
+                    QVERIFY2(ColorNear(picture, QPoint(x, averageY), green),
+                             "the mark's box over the average's line");
+            }
+        }
+        QVERIFY2(checkedPixels > 20, "the date no longer shows the overlap");
     }
 
     void aNewDrawingReplacesTheOldOne()
@@ -262,7 +326,6 @@ private slots:
         driver.pickAndAdd(Date("31.12.5000"));
         MainWindowDriver::settle();
         QCOMPARE(driver.chart->seriesList().size(), 2);
-        QCOMPARE(driver.chart->chart()->series().size(), 2);
         QCOMPARE(driver.chart->legendItem()->rows().size(), 2);
         QCOMPARE(driver.chart->legendItem()->rows()[0].title, QStringLiteral("31.12.5000"));
         QCOMPARE(driver.chart->marks().size(), 9);

@@ -55,7 +55,8 @@ private:
     }
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
 
     void opensTheHelpPageFromTheProgramsFolder()
     {

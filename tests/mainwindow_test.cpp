@@ -5,12 +5,14 @@
 #include "version/version.h"
 
 #include <QLabel>
+#include <QScreen>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
 
     void startsWithTodayAnEmptyListAndAnEmptyChart()
     {
@@ -22,6 +24,12 @@ private slots:
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 128, 64));
+        // The whole window in the middle of the screen's work area.
+        const QRect available = window.screen()->availableGeometry();
+        const QSize frame = window.frameGeometry().size();
+        QCOMPARE(window.pos(),
+                 available.topLeft() + QPoint((available.width() - frame.width()) / 2,
+                                              (available.height() - frame.height()) / 2));
 
         QCOMPARE(driver.picker->date(), QDate::currentDate());
         QCOMPARE(driver.picker->displayFormat(), QStringLiteral("dd.MM.yyyy"));
@@ -82,16 +90,32 @@ private slots:
         QVERIFY(!button->hasFocus());
     }
 
+    // One press each way: the picker's own fields are not stops on the way.
     void tabMovesBetweenPickerAndListOnly()
     {
         MainWindowDriver driver;
         QVERIFY(driver.picker->hasFocus());
-        QTest::keyClick(driver.window, Qt::Key_Tab);
+        MainWindowDriver::press(QStringLiteral("Tab"));
         QVERIFY(driver.list->hasFocus());
-        QTest::keyClick(driver.window, Qt::Key_Tab);
+        MainWindowDriver::press(QStringLiteral("Shift+Tab"));
         QVERIFY(driver.picker->hasFocus());
-        QTest::keyClick(driver.window, Qt::Key_Backtab);
+        MainWindowDriver::press(QStringLiteral("Shift+Tab"));
         QVERIFY(driver.list->hasFocus());
+        MainWindowDriver::press(QStringLiteral("Tab"));
+        QVERIFY(driver.picker->hasFocus());
+        MainWindowDriver::press(QStringLiteral("Tab"));
+        QVERIFY(driver.list->hasFocus());
+    }
+
+    // The classic sunken border: its inner bottom and right edge are the border's light grey,
+    // not the window's orange.
+    void theListHasAGreyInnerBorder()
+    {
+        MainWindowDriver driver;
+        const QImage picture = driver.list->grab().toImage();
+        const QRgb grey = driver.list->palette().color(QPalette::Midlight).rgb();
+        QCOMPARE(picture.pixel(picture.width() / 2, picture.height() - 2), grey);
+        QCOMPARE(picture.pixel(picture.width() - 2, picture.height() / 2), grey);
     }
 
     void setsTheDateFormatWhileShownAndRestoresItOnClose()
@@ -105,11 +129,11 @@ private slots:
             driver.window->close();
         }
         QCOMPARE(ShortDateFormat(), QStringLiteral("MM/dd/yyyy"));
-        SetShortDateFormat(QStringLiteral("dd.MM.yyyy"));
     }
 
     // Each step is one user action: "pick DATE", "type FIGURES" (into the picker's fields),
-    // "add", "del", "clear", "click ROW".
+    // "add", "del", "clear", "click ROW", "ctrl-click ROW", "click below" (the entries, in the
+    // list's blank area), "key KEYS" (to the focused control).
     void listCommands_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -155,6 +179,24 @@ private slots:
         QTest::newRow("clear and delete on the empty list do nothing")
             << QStringList{"pick 05.07.1985", "clear", "del"} << QStringList{} << -1 << "" << 0
             << "05.07.1985";
+        QTest::newRow("Backspace in the emptied list draws with nothing selected")
+            << QStringList{"pick 05.07.1985", "add", "clear", "key Backspace"} << QStringList{}
+            << -1 << "" << 2 << "05.07.1985";
+        QTest::newRow("a click below the entries keeps the selection")
+            << QStringList{"pick 05.07.1985", "add", "click below"} << QStringList{"05.07.1985"}
+            << 0 << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("Ctrl+click on the selected entry keeps it")
+            << QStringList{"pick 05.07.1985", "add", "ctrl-click 0"} << QStringList{"05.07.1985"}
+            << 0 << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("Ctrl+Space on the selected entry keeps it")
+            << QStringList{"pick 05.07.1985", "add", "key Ctrl+Space"} << QStringList{"05.07.1985"}
+            << 0 << "05.07.1985" << 1 << "05.07.1985";
+        QTest::newRow("Ctrl+click on another entry selects it")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "ctrl-click 0"}
+            << QStringList{"05.07.1985", "01.01.2000"} << 0 << "05.07.1985" << 3 << "01.01.2000";
+        QTest::newRow("with nothing selected, a click below selects nothing")
+            << QStringList{"pick 05.07.1985", "add", "del", "click below"} << QStringList{} << -1
+            << "05.07.1985" << 1 << "05.07.1985";
     }
 
     void listCommands()
@@ -179,8 +221,14 @@ private slots:
                 driver.clickDelete();
             else if (step == QLatin1String("clear"))
                 driver.clickClear();
+            else if (step == QLatin1String("click below"))
+                driver.clickBelowTheEntries();
             else if (step.startsWith(QLatin1String("click ")))
                 driver.clickRow(argument.toInt());
+            else if (step.startsWith(QLatin1String("ctrl-click ")))
+                driver.clickRow(argument.toInt(), Qt::ControlModifier);
+            else if (step.startsWith(QLatin1String("key ")))
+                MainWindowDriver::press(argument);
             else
                 QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
@@ -216,6 +264,71 @@ private slots:
         }
         QTest::keyClicks(driver.list, QStringLiteral("31"));
         QCOMPARE(driver.chartedDate(), QStringLiteral("31.12.5000"));
+    }
+
+    // Whatever month the picker shows, a whole date typed field by field is that date; one that
+    // does not exist is never added as another. Keys: figures, "<" and ">" the arrow keys.
+    void typingAFullDateGivesExactlyThatDate_data()
+    {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("added"); // or reported by the add command
+
+        QTest::newRow("31 December over April (30 days)") << QDate(2024, 4, 15) << "31121985"
+                                                          << "31.12.1985" << true;
+        QTest::newRow("31 January over a common February (28 days)")
+            << QDate(2023, 2, 15) << "31011990"
+            << "31.01.1990" << true;
+        QTest::newRow("30 June over a leap February (29 days)") << QDate(2024, 2, 10) << "30061975"
+                                                                << "30.06.1975" << true;
+        QTest::newRow("29 February of a leap year over a common February")
+            << QDate(2023, 2, 28) << "29022024"
+            << "29.02.2024" << true;
+        QTest::newRow("30 April over January (31 days)") << QDate(2024, 1, 31) << "30041985"
+                                                         << "30.04.1985" << true;
+        QTest::newRow("one-figure fields move on at once") << QDate(2024, 4, 30) << "571985"
+                                                           << "05.07.1985" << true;
+        QTest::newRow("year, then month, then day") << QDate(2024, 1, 31) << ">>1985<04<<30"
+                                                    << "30.04.1985" << true;
+        QTest::newRow("an impossible day mended after the arrow key")
+            << QDate(2024, 5, 31) << "3104<<30"
+            << "30.04.2024" << true;
+        QTest::newRow("31 April does not exist") << QDate(2024, 5, 31) << "31041985"
+                                                 << "31.04.1985" << false;
+        QTest::newRow("29 February of a common year does not exist")
+            << QDate(2024, 3, 15) << "29022001"
+            << "29.02.2001" << false;
+    }
+
+    void typingAFullDateGivesExactlyThatDate()
+    {
+        QFETCH(QDate, shown);
+        QFETCH(QString, keys);
+        QFETCH(QString, typed);
+        QFETCH(bool, added);
+        MainWindowDriver driver;
+        driver.picker->setDate(shown);
+        driver.typeIntoPicker(keys);
+        QCOMPARE(driver.picker->text(), typed);
+
+        const ErrorBoxSeen seen = AnswerErrorBoxes([&driver] { driver.clickAdd(); });
+        if (added) {
+            QCOMPARE(seen.count, 0);
+            QCOMPARE(driver.entries(), QStringList{typed});
+            QCOMPARE(driver.chartedDate(), typed);
+        } else {
+            QCOMPARE(seen.count, 1);
+            QCOMPARE(seen.text, QStringLiteral("'%1' is not a valid date.").arg(typed));
+            QCOMPARE(driver.entries(), QStringList{});
+            QCOMPARE(driver.drawings->count(), 0);
+        }
+        // Leaving the picker, or clicking into it, keeps what it shows.
+        driver.list->setFocus();
+        QCOMPARE(driver.picker->text(), typed);
+        QTest::mouseClick(driver.picker->findChild<QLineEdit *>(), Qt::LeftButton, {},
+                          QPoint(8, driver.picker->height() / 2));
+        QCOMPARE(driver.picker->text(), typed);
     }
 
     void aDateThatCannotBeReadIsReportedAndTheProgramGoesOn()

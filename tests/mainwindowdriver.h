@@ -4,17 +4,42 @@
 
 #include "app/startup.h"
 #include "chart/linechart.h"
+#include "platform/dateformat.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <memory>
+
+// The regional settings every window test starts from, whatever the machine's are: C number
+// formats (a full stop as decimal separator) and the short date format they give.
+inline void UseKnownRegionalSettings()
+{
+    QLocale::setDefault(QLocale::c());
+    QEvent localeChange(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &localeChange);
+    SetShortDateFormat(QLocale::c().dateFormat(QLocale::ShortFormat));
+}
+
+// For initTestCase(): the application as the program readies it, with known regional settings.
+inline void PrepareTestApplication()
+{
+    QLocale::setDefault(QLocale::c());
+    PrepareApplication();
+    UseKnownRegionalSettings();
+}
 
 class MainWindowDriver {
 public:
@@ -44,19 +69,40 @@ public:
         clickAdd();
     }
 
-    // Tabs into the picker, which selects its day field, and types: each field moves on to the
-    // next when it is full.
-    void typeIntoPicker(const QString &figures)
+    // A key as the user presses it: to the control that has the focus. `keys` as a key sequence
+    // names one, e.g. "Tab", "Shift+Tab", "Ctrl+Space".
+    static void press(const QString &keys)
     {
-        list->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(window, Qt::Key_Tab);
-        QTest::keyClicks(picker, figures);
+        const QKeyCombination key = QKeySequence(keys)[0];
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused, "no control has the focus");
+        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
     }
 
-    void clickRow(int row)
+    // Tabs from the list into the picker, which selects its day field, and types: each field
+    // moves on to the next when it is full. "<" and ">" stand for the left and right arrow keys.
+    void typeIntoPicker(const QString &keys)
+    {
+        list->setFocus(Qt::OtherFocusReason);
+        press(QStringLiteral("Tab"));
+        QVERIFY(picker->hasFocus());
+        for (const QChar key : keys)
+            press(key == u'<'   ? QStringLiteral("Left")
+                  : key == u'>' ? QStringLiteral("Right")
+                                : QString(key));
+    }
+
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
         const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+
+    // A click in the list's blank area below its entries.
+    void clickBelowTheEntries()
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(10, list->viewport()->height() - 5));
     }
 
     QStringList entries() const
@@ -89,6 +135,21 @@ public:
     LineChart *chart = nullptr;
     std::unique_ptr<QSignalSpy> drawings;
 };
+
+// Answers a file dialog as a user does: the path put into its name field, then its accept
+// button (Save or Open) pressed. The name field is filled at once, as a paste does: typing
+// would open its completer's list over the buttons.
+inline void ChooseInFileDialog(QFileDialog *dialog, const QString &path)
+{
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(name && buttons);
+    name->setText(path);
+    QPushButton *accept =
+        buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                        : QDialogButtonBox::Open);
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
 
 // Writes a small file for a test; false when it cannot.
 inline bool WriteTestFile(const QString &path, const QByteArray &bytes)

@@ -56,7 +56,8 @@ class RandomSessionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareApplication(); }
+    void initTestCase() { PrepareTestApplication(); }
+    void init() { UseKnownRegionalSettings(); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void aLongSessionKeepsToTheRules()

@@ -24,6 +24,30 @@ QFont ChartFont()
     return font;
 }
 
+SeriesLine::SeriesLine(QGraphicsItem *parent) : QGraphicsItem(parent) {}
+
+void SeriesLine::setLine(const QPolygonF &points, const QPen &pen, const QRectF &plot)
+{
+    prepareGeometryChange();
+    m_points = points;
+    m_pen = pen;
+    // The frame's own pixels belong to the plot area: a line along an edge stays visible.
+    m_clip = plot.adjusted(0, 0, 1, 1);
+    update();
+}
+
+QRectF SeriesLine::boundingRect() const
+{
+    return m_clip;
+}
+
+void SeriesLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setClipRect(m_clip, Qt::IntersectClip);
+    painter->setPen(m_pen);
+    painter->drawPolyline(m_points);
+}
+
 PointMark::PointMark(const QString &text, int connectorLength, QGraphicsItem *parent)
     : QGraphicsItem(parent), m_font(ChartFont())
 {
@@ -91,7 +115,9 @@ QRectF ChartLegend::boundingRect() const
 void ChartLegend::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF box = boxRect();
-    painter->fillRect(box.translated(shadowOffset, shadowOffset), legendShadow);
+    // The framed box covers one pixel more than its rectangle each way; so does its shadow.
+    painter->fillRect(box.adjusted(0, 0, 1, 1).translated(shadowOffset, shadowOffset),
+                      legendShadow);
     painter->setPen(Qt::black);
     painter->setBrush(Qt::white);
     painter->drawRect(box);
@@ -123,23 +149,27 @@ void AxisGrid::setGrid(const QRectF &plot, const QList<qreal> &xs, const QList<q
 
 QRectF AxisGrid::boundingRect() const
 {
-    return m_plot.adjusted(-tickLength - 1, -1, 1, tickLength + 1);
+    return m_plot.adjusted(-tickLength - 1, -1, 1, tickLength + 2);
 }
 
 void AxisGrid::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     QList<QLineF> grid;
-    QList<QLineF> ticks;
+    QList<QLineF> bottomTicks;
+    QList<QLineF> leftTicks;
+    // Ticks stand outside the plot area: from the frame's outer side away from it.
     for (const qreal x : std::as_const(m_xs)) {
         grid.append(QLineF(x, m_plot.top(), x, m_plot.bottom()));
-        ticks.append(QLineF(x, m_plot.bottom(), x, m_plot.bottom() + tickLength));
+        bottomTicks.append(QLineF(x, m_plot.bottom() + 1, x, m_plot.bottom() + 1 + tickLength));
     }
     for (const qreal y : std::as_const(m_ys)) {
         grid.append(QLineF(m_plot.left(), y, m_plot.right(), y));
-        ticks.append(QLineF(m_plot.left() - tickLength, y, m_plot.left(), y));
+        leftTicks.append(QLineF(m_plot.left() - tickLength, y, m_plot.left(), y));
     }
     painter->setPen(QPen(gridColor, 1, Qt::DotLine));
     painter->drawLines(grid);
-    painter->setPen(QPen(Qt::black, 1));
-    painter->drawLines(ticks);
+    painter->setPen(QPen(gridColor, bottomTickWidth, Qt::SolidLine, Qt::FlatCap));
+    painter->drawLines(bottomTicks);
+    painter->setPen(QPen(gridColor, leftTickWidth, Qt::SolidLine, Qt::FlatCap));
+    painter->drawLines(leftTicks);
 }

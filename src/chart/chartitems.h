@@ -4,11 +4,30 @@
 #include <QFont>
 #include <QGraphicsItem>
 #include <QList>
+#include <QPen>
+#include <QPolygonF>
 #include <QStaticText>
 #include <QString>
 
-// The two pieces of a LineChart that Qt Charts cannot draw in this form: a point's mark, a
-// boxed label of its own text, and the square-cornered legend with a shadow.
+// The pieces of a LineChart that Qt Charts cannot draw in this form: a series' line, a point's
+// mark, a boxed label of its own text, and the square-cornered legend with a shadow.
+
+// A series' line through its points' scene positions, clipped to the plot area. Qt Charts paints
+// all its series at one level; an item of our own lets each series' marks lie between its line
+// and the next series' line.
+class SeriesLine : public QGraphicsItem {
+public:
+    explicit SeriesLine(QGraphicsItem *parent);
+
+    void setLine(const QPolygonF &points, const QPen &pen, const QRectF &plot);
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    QPolygonF m_points;
+    QPen m_pen;
+    QRectF m_clip;
+};
 
 // A mark stands centred above its point, joined to it by a short connector. Its position is the
 // point's position; it draws upwards from there and is never clipped to the plot area.
@@ -76,6 +95,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
     static constexpr int tickLength = 4;
+    // The left axis' ticks are drawn twice as wide as the bottom axis' ones.
+    static constexpr int leftTickWidth = 2;
+    static constexpr int bottomTickWidth = 1;
 
 private:
     QRectF m_plot;

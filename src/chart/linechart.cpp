@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QChart>
 #include <QGraphicsLayout>
-#include <QLineSeries>
 #include <QLocale>
 #include <QValueAxis>
 
@@ -17,11 +16,23 @@ namespace {
 constexpr int chartMargin = 8;
 // Room above the plot for the marks of the highest points, which stand above its top edge.
 constexpr int topMargin = 18;
-// Qt Charts stacks its items as plot area 0, shades 1, grid 2, axes 3, series 4, legend 5.
+// Qt Charts stacks its items as plot area 0, shades 1, grid 2, axes 3. The legend, the frame
+// and the grid go among them; the series come after all of them, each a level of its own: its
+// line, then its marks.
 constexpr qreal gridZValue = 2;
 constexpr qreal plotFrameZValue = 2.5;
-constexpr qreal markZValue = 100;
-constexpr qreal legendZValue = 1000;
+constexpr qreal legendZValue = 3.5;
+constexpr qreal firstSeriesZValue = 10;
+
+qreal LineZValue(qsizetype seriesIndex)
+{
+    return firstSeriesZValue + 2 * static_cast<qreal>(seriesIndex);
+}
+
+qreal MarkZValue(qsizetype seriesIndex)
+{
+    return LineZValue(seriesIndex) + 1;
+}
 
 const QColor gradientTop(255, 128, 64);
 
@@ -185,28 +196,12 @@ void LineChart::redraw()
 {
     m_redrawPending = false;
     QChart *chart = this->chart();
-    // A drawing that replaces lines by as many others keeps Qt Charts' series and axes and
-    // only hands them new points and ranges: rebuilding them costs more than the drawing.
-    const bool sameShape = m_axisX && hasPoints() && chart->series().size() == m_seriesList.size();
-    if (!sameShape) {
-        chart->removeAllSeries();
-        for (qsizetype i = 0; i < m_seriesList.size(); ++i)
-            chart->addSeries(new QLineSeries);
-    }
-    for (qsizetype i = 0; i < m_seriesList.size(); ++i) {
-        const LineSeries *series = m_seriesList[i];
-        auto *line = static_cast<QLineSeries *>(chart->series()[i]);
-        line->setPen(QPen(series->color(), series->lineWidth()));
-        QList<QPointF> points;
-        points.reserve(series->points().size());
-        for (const LineSeries::Point &point : series->points())
-            points.append(QPointF(point.x, point.y));
-        line->replace(points);
-    }
-    if (sameShape)
-        setAxisRanges();
-    else
+    // The axes stay from one drawing to the next and only take new ranges: rebuilding them costs
+    // more than the drawing.
+    if (hasPoints() != (m_axisX != nullptr))
         rebuildAxes();
+    else if (m_axisX)
+        setAxisRanges();
     QList<ChartLegend::Row> rows;
     for (const LineSeries *series : std::as_const(m_seriesList))
         rows.append({series->color(), series->title()});
@@ -216,7 +211,7 @@ void LineChart::redraw()
                                           : static_cast<int>(m_legend->boxRect().width()) + 1 +
                                                 ChartLegend::shadowOffset;
     chart->setMargins(QMargins(chartMargin, topMargin, chartMargin + legendRoom, chartMargin));
-    updateMarks();
+    updateSeriesItems();
     // Lay the chart out now, so that the next paint already has the axes and the legend's room.
     chart->layout()->activate();
     placeOverlays();
@@ -242,10 +237,6 @@ void LineChart::rebuildAxes()
 
     m_axisX = MakeAxis(Qt::AlignBottom, chart);
     m_axisY = MakeAxis(Qt::AlignLeft, chart);
-    for (QAbstractSeries *line : chart->series()) {
-        line->attachAxis(m_axisX);
-        line->attachAxis(m_axisY);
-    }
     setAxisRanges();
 }
 
@@ -274,11 +265,19 @@ void LineChart::setAxisRanges()
     m_axisY->setTickInterval(RoundStep(y.max - y.min, plot.height(), metrics.height() + 2));
 }
 
-// The marks of the last drawing take the new content: a drawing of another date has as many.
-void LineChart::updateMarks()
+// The lines and marks of the last drawing take the new content: a drawing of another date has
+// as many. Each series lies above the one before it, its marks above its own line.
+void LineChart::updateSeriesItems()
 {
+    while (m_lines.size() < m_seriesList.size())
+        m_lines.append(new SeriesLine(chart()));
+    while (m_lines.size() > m_seriesList.size())
+        delete m_lines.takeLast();
+
     qsizetype count = 0;
-    for (const LineSeries *series : std::as_const(m_seriesList)) {
+    for (qsizetype i = 0; i < m_seriesList.size(); ++i) {
+        const LineSeries *series = m_seriesList[i];
+        m_lines[i]->setZValue(LineZValue(i));
         if (!series->marksVisible())
             continue;
         for (const LineSeries::Point &point : series->points()) {
@@ -286,10 +285,9 @@ void LineChart::updateMarks()
             if (count < m_marks.size()) {
                 m_marks[count]->setContent(text, series->markConnectorLength());
             } else {
-                auto *mark = new PointMark(text, series->markConnectorLength(), chart());
-                mark->setZValue(markZValue);
-                m_marks.append(mark);
+                m_marks.append(new PointMark(text, series->markConnectorLength(), chart()));
             }
+            m_marks[count]->setZValue(MarkZValue(i));
             m_marks[count++]->setData(0, QPointF(point.x, point.y));
         }
     }
@@ -297,17 +295,33 @@ void LineChart::updateMarks()
         delete m_marks.takeLast();
 }
 
-// Marks follow their points, the frame and the grid the plot area, and the legend stands right
-// of it, wherever the layout has put it.
+QPointF LineChart::positionOf(const QPointF &value) const
+{
+    const QRectF plot = chart()->plotArea();
+    if (!m_axisX)
+        return plot.bottomLeft();
+    const double xSpan = m_axisX->max() - m_axisX->min();
+    const double ySpan = m_axisY->max() - m_axisY->min();
+    return {plot.left() + (value.x() - m_axisX->min()) * plot.width() / xSpan,
+            plot.bottom() - (value.y() - m_axisY->min()) * plot.height() / ySpan};
+}
+
+// Lines and marks follow their points, the frame and the grid the plot area, and the legend
+// stands right of it, wherever the layout has put it.
 void LineChart::placeOverlays()
 {
     QChart *chart = this->chart();
-    if (!chart->series().isEmpty()) {
-        QAbstractSeries *anyLine = chart->series().front();
-        for (PointMark *mark : std::as_const(m_marks))
-            mark->setPos(chart->mapToPosition(mark->data(0).toPointF(), anyLine).toPoint());
-    }
     const QRectF plot = chart->plotArea();
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const LineSeries *series = m_seriesList[i];
+        QPolygonF points;
+        points.reserve(series->points().size());
+        for (const LineSeries::Point &point : series->points())
+            points.append(positionOf(QPointF(point.x, point.y)));
+        m_lines[i]->setLine(points, QPen(series->color(), series->lineWidth()), plot);
+    }
+    for (PointMark *mark : std::as_const(m_marks))
+        mark->setPos(positionOf(mark->data(0).toPointF()).toPoint());
     m_plotFrame->setRect(plot);
     placeGrid();
     m_legend->setPos(std::round(plot.right()) + 1, chartMargin);
@@ -317,17 +331,15 @@ void LineChart::placeOverlays()
 // each axis's interval.
 void LineChart::placeGrid()
 {
-    QChart *chart = this->chart();
     QList<qreal> xs;
     QList<qreal> ys;
-    if (m_axisX && !chart->series().isEmpty()) {
-        QAbstractSeries *anyLine = chart->series().front();
+    if (m_axisX) {
         for (const double x : TickValues(*m_axisX))
-            xs.append(chart->mapToPosition(QPointF(x, m_axisY->min()), anyLine).x());
+            xs.append(positionOf(QPointF(x, m_axisY->min())).x());
         for (const double y : TickValues(*m_axisY))
-            ys.append(chart->mapToPosition(QPointF(m_axisX->min(), y), anyLine).y());
+            ys.append(positionOf(QPointF(m_axisX->min(), y)).y());
     }
-    m_grid->setGrid(chart->plotArea(), xs, ys);
+    m_grid->setGrid(chart()->plotArea(), xs, ys);
 }
 
 // Whatever tells the chart in words to assistive technology reads it from what was drawn: each

@@ -9,6 +9,7 @@ class AxisGrid;
 class ChartLegend;
 class PointMark;
 class QGraphicsRectItem;
+class SeriesLine;
 class QValueAxis;
 
 // A chart of line series on a Qt Charts view, with a series list of its own: attaching a series
@@ -18,7 +19,9 @@ class QValueAxis;
 //
 // The picture: a vertical gradient from orange to white, a plot area framed in black, axes
 // ranging exactly over the data with whole-number labels at round steps, dotted grid lines,
-// boxed marks above the points of series that show them, and a legend at the right.
+// boxed marks above the points of series that show them, and a legend at the right. The
+// background, the legend, the frame and the axes are painted first; then each series in list
+// order, its line clipped to the plot area and then its marks, which are not.
 class LineChart : public QChartView {
     Q_OBJECT
 
@@ -42,6 +45,8 @@ public:
     const ChartLegend *legendItem() const { return m_legend; }
     QValueAxis *axisX() const { return m_axisX; }
     QValueAxis *axisY() const { return m_axisY; }
+    // Where the value `value` lies in the chart's scene, by the axes of the last redraw.
+    QPointF positionOf(const QPointF &value) const;
 
 private:
     void scheduleRedraw();
@@ -49,7 +54,7 @@ private:
     void rebuildAxes();
     void setAxisRanges();
     bool hasPoints() const;
-    void updateMarks();
+    void updateSeriesItems();
     void placeOverlays();
     void placeGrid();
     void announceChange();
@@ -61,6 +66,7 @@ private:
     QGraphicsRectItem *m_plotFrame = nullptr;
     AxisGrid *m_grid = nullptr;
     ChartLegend *m_legend = nullptr;
+    QList<SeriesLine *> m_lines;
     QList<PointMark *> m_marks;
     bool m_redrawPending = false;
 };

@@ -64,10 +64,11 @@ void TfrmAbout::FormShow()
 // Centred over the main window, frames included; never beyond the screen's top or left edge.
 void TfrmAbout::placeOverMainWindow()
 {
-    const QRect main = m_mainWindow->frameGeometry();
-    const QSize size = frameGeometry().size();
-    move(std::max(0, main.left() + (main.width() - size.width()) / 2),
-         std::max(0, main.top() + (main.height() - size.height()) / 2));
+    PlaceByFrame(*this, [this](QSize frameSize) {
+        const QRect main = m_mainWindow->frameGeometry();
+        return QPoint(std::max(0, main.left() + (main.width() - frameSize.width()) / 2),
+                      std::max(0, main.top() + (main.height() - frameSize.height()) / 2));
+    });
     m_placed = true;
 }
 

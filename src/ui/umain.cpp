@@ -7,8 +7,10 @@
 #include "platform/numberformat.h"
 #include "ui/chartaccessible.h"
 #include "ui/chartmenu.h"
+#include "ui/datelistbox.h"
 #include "ui/datelistfile.h"
 #include "ui/datelistmenu.h"
+#include "ui/datepicker.h"
 #include "ui/fixedwindow.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -16,13 +18,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -52,9 +51,6 @@ TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent)
     createActions();
     createControls();
     layOutControls();
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -100,16 +96,8 @@ void TfrmMain::createControls()
     Label1 = new QLabel(QStringLiteral("Дата рождения"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
-    dtpBirth = new QDateEdit(this);
+    dtpBirth = new DatePicker(this);
     dtpBirth->setObjectName(QStringLiteral("dtpBirth"));
-    dtpBirth->setDisplayFormat(dateFormat);
-    dtpBirth->setCalendarPopup(true);
-    dtpBirth->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    // The calendar's month and day names in Russian, as the rest of the window, whatever the
-    // system's language; its figures are then plain digits too.
-    dtpBirth->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    // Qt's calendar takes its first day of the week from the system's language, not its own.
-    dtpBirth->calendarWidget()->setFirstDayOfWeek(dtpBirth->locale().firstDayOfWeek());
     // The label names the picker to assistive technology; its text has no mnemonic, so no key.
     Label1->setBuddy(dtpBirth);
 
@@ -130,15 +118,11 @@ void TfrmMain::createControls()
     Series1->setMarkConnectorLength(2);
     Chart1->attachSeries(Series1);
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new DateListBox(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Список дат"));
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Program changes to the list run with the list's signals blocked, so this hears the user.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this,
-            handlerSlot(&TfrmMain::ListBox1Click));
+    connect(ListBox1, &DateListBox::clickReported, this, handlerSlot(&TfrmMain::ListBox1Click));
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_dateListMenu = new DateListMenu(*ListBox1, *dtpBirth, *this);
     connect(
@@ -188,9 +172,21 @@ void TfrmMain::showEvent(QShowEvent *event)
 {
     // A restore from the minimised state arrives as a spontaneous show; only the program's
     // own first show counts.
-    if (!event->spontaneous() && OldDateFormat.isNull())
+    if (!event->spontaneous() && OldDateFormat.isNull()) {
         FormShow();
+        centreOnScreen();
+    }
     QWidget::showEvent(event);
+}
+
+// The whole window, frame and title bar included, in the middle of the screen's work area.
+void TfrmMain::centreOnScreen()
+{
+    PlaceByFrame(*this, [this](QSize frameSize) {
+        const QRect available = screen()->availableGeometry();
+        return available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
+                                            (available.height() - frameSize.height()) / 2);
+    });
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -236,7 +232,7 @@ int TfrmMain::SelectedIndex() const
 
 void TfrmMain::actAddDateExecute()
 {
-    const QString text = DateToText(dtpBirth->date());
+    const QString text = DateToText(dtpBirth->enteredDate());
     if (InList(*ListBox1, text))
         return;
     {

@@ -6,14 +6,14 @@
 
 #include <functional>
 
+class DateListBox;
 class DateListMenu;
+class DatePicker;
 class LineChart;
 class LineSeries;
 class QAction;
 class QActionGroup;
-class QDateEdit;
 class QLabel;
-class QListWidget;
 class QStyle;
 class QToolButton;
 class TfrmAbout;
@@ -43,6 +43,7 @@ private:
     void createControls();
     void createActions();
     void layOutControls();
+    void centreOnScreen();
     QToolButton *createSpeedButton(QAction *action, int left);
     // A slot that runs `handler` as an event handler: an error it raises is reported.
     std::function<void()> handlerSlot(void (TfrmMain::*handler)());
@@ -61,9 +62,9 @@ private:
     QStyle *m_classicStyle = nullptr;
 
     QLabel *Label1 = nullptr;
-    QDateEdit *dtpBirth = nullptr;
+    DatePicker *dtpBirth = nullptr;
     LineChart *Chart1 = nullptr;
-    QListWidget *ListBox1 = nullptr;
+    DateListBox *ListBox1 = nullptr;
     QActionGroup *ActionList1 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *SpeedButton2 = nullptr;
