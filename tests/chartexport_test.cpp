@@ -1,5 +1,6 @@
 // The chart in the user's hands: its context menu, the clipboard, files of three types, paper.
 
+#include "filesizelimit.h"
 #include "mainwindowdriver.h"
 #include "ui/chartexport.h"
 
@@ -11,9 +12,6 @@
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -70,27 +68,6 @@ int PdfPageCount(const QByteArray &pdf)
                             pdf.count("/Type /Page ") + pdf.count("/Type /Page/") +
                             pdf.count("/Type /Page>"));
 }
-
-// Files larger than `bytes` cannot be written while it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_saved.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

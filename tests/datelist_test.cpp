@@ -1,6 +1,7 @@
 // Date lists that outlive the run: the list's context menu, files opened, saved, dropped and
 // named at start-up; and the window in Russian whatever the system's language.
 
+#include "filesizelimit.h"
 #include "mainwindowdriver.h"
 #include "version/version.h"
 
@@ -16,8 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -86,44 +85,6 @@ QByteArray ReadAll(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// While it lives, the default locale is `locale`, as if the user had chosen that language.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale &locale) { Set(locale); }
-    ~DefaultLocale() { Set(m_saved); }
-
-private:
-    static void Set(const QLocale &locale)
-    {
-        QLocale::setDefault(locale);
-        QEvent localeChange(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &localeChange);
-    }
-
-    QLocale m_saved;
-};
-
-// Files larger than `bytes` cannot be written while it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_saved.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -545,7 +506,7 @@ private slots:
     {
         QFETCH(QLocale, language);
         QFETCH(QString, caption);
-        const DefaultLocale userLanguage(language);
+        const LocaleScope userLanguage(language);
         MainWindowDriver driver;
         driver.pickAndAdd(QDate(1985, 7, 5));
         QCOMPARE(driver.picker->text(), QStringLiteral("05.07.1985"));

@@ -38,31 +38,6 @@ bool Close(const QColor &a, const QColor &b, int tolerance = 12)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-// Makes `locale` the language of the program while it lives, as a change of the user's regional
-// settings does, and puts the one before back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale &locale)
-    {
-        QLocale::setDefault(locale);
-        announce();
-    }
-    ~LocaleScope()
-    {
-        QLocale::setDefault(m_saved);
-        announce();
-    }
-
-private:
-    static void announce()
-    {
-        QEvent localeChange(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(qApp, &localeChange);
-    }
-
-    QLocale m_saved;
-};
-
 } // namespace
 
 class DigitChartTest : public QObject {

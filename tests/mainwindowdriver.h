@@ -23,15 +23,40 @@
 
 #include <memory>
 
+// Tells the application that the user's regional settings changed, as the system does.
+inline void AnnounceLocaleChange()
+{
+    QEvent localeChange(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &localeChange);
+}
+
 // The regional settings every window test starts from, whatever the machine's are: C number
 // formats (a full stop as decimal separator) and the short date format they give.
 inline void UseKnownRegionalSettings()
 {
     QLocale::setDefault(QLocale::c());
-    QEvent localeChange(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &localeChange);
+    AnnounceLocaleChange();
     SetShortDateFormat(QLocale::c().dateFormat(QLocale::ShortFormat));
 }
+
+// Makes `locale` the language of the program while it lives, as a change of the user's regional
+// settings does, and puts the one before back.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale &locale)
+    {
+        QLocale::setDefault(locale);
+        AnnounceLocaleChange();
+    }
+    ~LocaleScope()
+    {
+        QLocale::setDefault(m_saved);
+        AnnounceLocaleChange();
+    }
+
+private:
+    QLocale m_saved;
+};
 
 // For initTestCase(): the application as the program readies it, with known regional settings.
 inline void PrepareTestApplication()

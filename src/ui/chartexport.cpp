@@ -1,5 +1,7 @@
 #include "ui/chartexport.h"
 
+#include "ui/savefile.h"
+
 #include <QBuffer>
 #include <QChartView>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -75,17 +76,7 @@ QString SaveChart(QChartView &chart, const QString &path)
     const auto write = suffix == QLatin1String("svg")   ? WriteSvg
                        : suffix == QLatin1String("pdf") ? WritePdf
                                                         : WritePng;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!write(chart, file) || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return SaveFile(path, [&chart, write](QIODevice &file) { return write(chart, file); });
 }
 
 void PrintChart(QChartView &chart, QPrinter &printer)

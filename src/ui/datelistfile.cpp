@@ -1,10 +1,10 @@
 #include "ui/datelistfile.h"
 
 #include "calculation/datetext.h"
+#include "ui/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <string_view>
@@ -173,17 +173,5 @@ QString WriteDateListFile(const QString &path, const QStringList &dates)
     QByteArray text;
     for (const QString &date : dates)
         text += date.toUtf8() + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // Flushed here and not left to commit(): Qt 6.4's commit() overlooks a failure to write
-    // what was still in the buffer, and would put a cut-off file in place of the old one.
-    if (file.write(text) != text.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return SaveFile(path, [&text](QIODevice &file) { return file.write(text) == text.size(); });
 }
