@@ -267,7 +267,8 @@ private slots:
     }
 
     // Whatever month the picker shows, a whole date typed field by field is that date; one that
-    // does not exist is never added as another. Keys: figures, "<" and ">" the arrow keys.
+    // does not exist is never added as another. Keys: figures, "<" and ">" the arrow keys, after
+    // Tab from the list unless they begin with another key and a space.
     void typingAFullDateGivesExactlyThatDate_data()
     {
         QTest::addColumn<QDate>("shown");
@@ -299,6 +300,9 @@ private slots:
         QTest::newRow("29 February of a common year does not exist")
             << QDate(2024, 3, 15) << "29022001"
             << "29.02.2001" << false;
+        QTest::newRow("after Shift+Tab too, the day comes first")
+            << QDate(2024, 4, 15) << "Shift+Tab 01011999"
+            << "01.01.1999" << true;
     }
 
     void typingAFullDateGivesExactlyThatDate()
@@ -309,7 +313,12 @@ private slots:
         QFETCH(bool, added);
         MainWindowDriver driver;
         driver.picker->setDate(shown);
-        driver.typeIntoPicker(keys);
+        // Keys may begin with the one that moves from the list into the picker.
+        const QStringList entryAndKeys = keys.split(QLatin1Char(' '));
+        if (entryAndKeys.size() == 2)
+            driver.typeIntoPicker(entryAndKeys[1], entryAndKeys[0]);
+        else
+            driver.typeIntoPicker(keys);
         QCOMPARE(driver.picker->text(), typed);
 
         const ErrorBoxSeen seen = AnswerErrorBoxes([&driver] { driver.clickAdd(); });

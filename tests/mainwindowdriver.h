@@ -104,12 +104,13 @@ public:
         QTest::keyClick(focused, key.key(), key.keyboardModifiers());
     }
 
-    // Tabs from the list into the picker, which selects its day field, and types: each field
-    // moves on to the next when it is full. "<" and ">" stand for the left and right arrow keys.
-    void typeIntoPicker(const QString &keys)
+    // Moves from the list into the picker with `entry` (Tab or Shift+Tab), which selects its day
+    // field, and types: each field moves on to the next when it is full. "<" and ">" stand for
+    // the left and right arrow keys.
+    void typeIntoPicker(const QString &keys, const QString &entry = QStringLiteral("Tab"))
     {
         list->setFocus(Qt::OtherFocusReason);
-        press(QStringLiteral("Tab"));
+        press(entry);
         QVERIFY(picker->hasFocus());
         for (const QChar key : keys)
             press(key == u'<'   ? QStringLiteral("Left")

@@ -122,6 +122,10 @@ void DatePicker::focusInEvent(QFocusEvent *event)
 {
     m_typed.clear();
     QDateEdit::focusInEvent(event);
+    // Qt selects the year when Shift+Tab comes back; a date is typed day first, so the keyboard
+    // comes in at the day from either side.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        selectField(DaySection);
 }
 
 // The field where the selection or the cursor stands. Read from the text itself: while the
