@@ -300,6 +300,10 @@ private slots:
         QTest::newRow("29 February of a common year does not exist")
             << QDate(2024, 3, 15) << "29022001"
             << "29.02.2001" << false;
+        QTest::newRow("typed with the full stops it shows") << QDate(2024, 4, 15) << "05.07.1985"
+                                                            << "05.07.1985" << true;
+        QTest::newRow("a separator ends a short field") << QDate(2024, 4, 15) << "1/3/1999"
+                                                        << "01.03.1999" << true;
         QTest::newRow("after Shift+Tab too, the day comes first")
             << QDate(2024, 4, 15) << "Shift+Tab 01011999"
             << "01.01.1999" << true;

@@ -37,6 +37,13 @@ QDateTimeEdit::Section PreviousField(QDateTimeEdit::Section section)
                                                  : QDateTimeEdit::DaySection;
 }
 
+// Keys that people type between the fields of a date: "05.07.1985", "5/7/1985", "5 7 1985".
+bool IsFieldSeparator(int key)
+{
+    return key == Qt::Key_Period || key == Qt::Key_Comma || key == Qt::Key_Slash ||
+           key == Qt::Key_Minus || key == Qt::Key_Space;
+}
+
 // The field at a place in the text, by its fixed layout dd.MM.yyyy.
 QDateTimeEdit::Section FieldAt(int position)
 {
@@ -170,6 +177,15 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
     const int key = event->key();
     if (plainKey && key >= Qt::Key_0 && key <= Qt::Key_9) {
         typeFigure(key - Qt::Key_0);
+        return;
+    }
+    // A separator ends a field still being typed, as a full field does; after a full field it is
+    // the one the picker has already passed. Qt's own handling would hand the focus on.
+    if (plainKey && IsFieldSeparator(key)) {
+        const Section field = selectedField();
+        if (!m_typed.isEmpty() && m_typedField == field)
+            selectField(NextField(field));
+        m_typed.clear();
         return;
     }
     m_typed.clear();
