@@ -31,6 +31,7 @@ bench: deps
 	$(call BUILD,release)
 	./build/release/bench/calculation_bench
 	./bench/whole-calendar.sh ./build/release/tools/tarvenis-digits/tarvenis-digits
+	./bench/long-line.sh ./build/release/tools/tarvenis-digits/tarvenis-digits
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/chart_bench
 	./build/release/bench/startup_bench
 

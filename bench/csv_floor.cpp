@@ -2,6 +2,7 @@
 // input, computes the same columns and writes the same bytes, with fixed buffers and no
 // allocation per date. It shares no code with the calculator, and handles only what a benchmark
 // feeds it: valid dates, one per line, without blanks, and the full stop as decimal separator.
+// Every number in a row is positive, so all of them are unsigned.
 //
 // Usage: csv_floor < dates > rows
 
@@ -43,15 +44,15 @@ private:
     std::size_t m_used = 0;
 };
 
-int Figures(std::string_view text, std::size_t first, std::size_t count)
+unsigned Figures(std::string_view text, std::size_t first, std::size_t count)
 {
-    int value = 0;
+    unsigned value = 0;
     for (std::size_t i = first; i < first + count; ++i)
         value = 10 * value + (text[i] - '0');
     return value;
 }
 
-char *WriteNumber(char *out, int number)
+char *WriteNumber(char *out, unsigned number)
 {
     return std::to_chars(out, out + 12, number).ptr;
 }
@@ -60,13 +61,13 @@ char *WriteNumber(char *out, int number)
 void WriteRow(std::string_view date, Output &output)
 {
     const bool iso = date[4] == '-';
-    const int day = iso ? Figures(date, 8, 2) : Figures(date, 0, 2);
-    const int month = iso ? Figures(date, 5, 2) : Figures(date, 3, 2);
-    const int year = iso ? Figures(date, 0, 4) : Figures(date, 6, 4);
+    const unsigned day = iso ? Figures(date, 8, 2) : Figures(date, 0, 2);
+    const unsigned month = iso ? Figures(date, 5, 2) : Figures(date, 3, 2);
+    const unsigned year = iso ? Figures(date, 0, 4) : Figures(date, 6, 4);
 
     std::array<char, 96> row;
     char *out = row.data();
-    const auto writeTwoFigures = [&out](int value) {
+    const auto writeTwoFigures = [&out](unsigned value) {
         *out++ = static_cast<char>('0' + value / 10);
         *out++ = static_cast<char>('0' + value % 10);
     };
@@ -79,21 +80,24 @@ void WriteRow(std::string_view date, Output &output)
     *out++ = ',';
     char *const product = out;
     out = WriteNumber(out, (100 * day + month) * year);
-    const int count = static_cast<int>(out - product);
-    int sum = 0;
+    const auto count = static_cast<unsigned>(out - product);
+    unsigned sum = 0;
     for (const char *figure = product; figure != out; ++figure)
-        sum += *figure - '0';
+        sum += static_cast<unsigned>(*figure - '0');
     *out++ = ',';
     out = WriteNumber(out, count);
     *out++ = ',';
     out = WriteNumber(out, sum);
     *out++ = ',';
-    const int millionths = (2'000'000 * sum + count) / (2 * count);
+    const unsigned millionths = (2'000'000 * sum + count) / (2 * count);
     out = WriteNumber(out, millionths / 1'000'000);
     *out++ = '.';
-    for (int place = 100'000, rest = millionths % 1'000'000; place > 0; place /= 10)
-        *out++ = static_cast<char>('0' + rest / place % 10);
-    const int tenths = (20 * sum + count) / (2 * count);
+    // The six decimals, leading zeros included, from the last one back.
+    unsigned rest = millionths % 1'000'000;
+    for (int place = 5; place >= 0; --place, rest /= 10)
+        out[place] = static_cast<char>('0' + rest % 10);
+    out += 6;
+    const unsigned tenths = (20 * sum + count) / (2 * count);
     static constexpr char captionLetters[] = "\u0416\u0423 ";
     *out++ = ',';
     out = std::copy(captionLetters, captionLetters + sizeof captionLetters - 1, out);

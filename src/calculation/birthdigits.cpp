@@ -4,17 +4,6 @@
 
 namespace {
 
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int month, int year)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
-}
-
 // "0%d" below 10, "%d" otherwise: the day and the month in KeyText.
 void AppendTwoFigures(ShortText<4> &text, int number)
 {
@@ -35,17 +24,6 @@ std::string LabelText(std::int32_t position, std::int32_t digit, std::int32_t ca
 }
 
 } // namespace
-
-bool IsValidCalendarDate(int day, int month, int year)
-{
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(month, year);
-}
-
-std::int32_t KeyNumberOf(int day, int month)
-{
-    return 100 * day + month;
-}
 
 BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalSeparator)
 {

@@ -32,8 +32,25 @@ struct BirthDigits {
     std::string AverageCaption;     // "ЖУ " and Average to one decimal, exact halves going up
 };
 
-// True for a date of the proleptic Gregorian calendar with a year from 1 to 9999.
-bool IsValidCalendarDate(int day, int month, int year);
+inline bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// `month` from 1 to 12.
+inline int DaysInMonth(int month, int year)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// True for a date of the proleptic Gregorian calendar with a year from 1 to 9999. Defined here, as
+// the calculator checks every date it reads.
+inline bool IsValidCalendarDate(int day, int month, int year)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(month, year);
+}
 
 // Computes the record of one birth date. `decimalSeparator` is the one character that stands
 // between the whole part and the tenth of AverageCaption.
@@ -48,7 +65,10 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
 // record's texts and points.
 
 // 100 * day + month: KeyText read as a number.
-std::int32_t KeyNumberOf(int day, int month);
+inline std::int32_t KeyNumberOf(int day, int month)
+{
+    return 100 * day + month;
+}
 
 // The largest product, 3112 * 9999 = 31116888, has eight figures.
 inline constexpr std::size_t maxProductFigures = 8;

@@ -17,7 +17,15 @@ struct CalendarDate {
 };
 
 // Strips spaces, tabs and the carriage return of a CRLF line from both ends.
-std::string_view TrimBlanks(std::string_view text);
+inline std::string_view TrimBlanks(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 // Reads "dd.MM.yyyy" or ISO "yyyy-MM-dd" with exactly these field widths; nothing else
 // is accepted. Years 1 to 9999 of the proleptic Gregorian calendar. Defined here, as the

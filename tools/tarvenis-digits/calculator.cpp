@@ -14,7 +14,7 @@ void DateCalculator::ProcessArgument(std::string_view text, int argumentNumber,
     if (const auto date = ParseDate(trimmed))
         m_records.Append(results.records, *date);
     else
-        Reject(trimmed, false, "argument " + std::to_string(argumentNumber), results);
+        Reject(trimmed, false, "argument", argumentNumber, results);
 }
 
 void DateCalculator::ProcessLine(const InputLine &line, std::int64_t lineNumber,
@@ -25,15 +25,19 @@ void DateCalculator::ProcessLine(const InputLine &line, std::int64_t lineNumber,
     if (date)
         m_records.Append(results.records, *date);
     else if (!trimmed.empty() || line.cut)
-        Reject(trimmed, line.cut, "line " + std::to_string(lineNumber), results);
+        Reject(trimmed, line.cut, "line", lineNumber, results);
 }
 
-// `text` is trimmed; `cut` says that it went on beyond what is here.
-void DateCalculator::Reject(std::string_view text, bool cut, const std::string &place,
-                            Results &results)
+// `text` is trimmed; `cut` says that it went on beyond what is here. The message names the place
+// as "line 7" or "argument 2"; it is put together here, apart from the path of valid dates.
+void DateCalculator::Reject(std::string_view text, bool cut, std::string_view place,
+                            std::int64_t number, Results &results)
 {
     results.messages += programName;
-    results.messages +=
-        ": " + place + ": '" + QuoteForMessage(text, cut) + "' is not a valid date\n";
+    results.messages += ": ";
+    results.messages += place;
+    results.messages += ' ';
+    results.messages += std::to_string(number);
+    results.messages += ": '" + QuoteForMessage(text, cut) + "' is not a valid date\n";
     results.sawInvalidDate = true;
 }

@@ -30,7 +30,8 @@ public:
     void ProcessLine(const InputLine &line, std::int64_t lineNumber, Results &results) const;
 
 private:
-    static void Reject(std::string_view text, bool cut, const std::string &place, Results &results);
+    static void Reject(std::string_view text, bool cut, std::string_view place, std::int64_t number,
+                       Results &results);
 
     RecordWriter m_records;
 };

@@ -10,19 +10,21 @@
 // Writing the dates that scripts feed the calculator, and quoting them back in messages;
 // reading them is shared with the window (calculation/datetext.h).
 
-// Appends the date as "dd.MM.yyyy" to a string or ShortText.
+// Appends the date as "dd.MM.yyyy" to a string or ShortText. The fields of a calendar date are
+// positive, and are worked with as unsigned numbers.
 template <typename Text> void AppendDateText(Text &text, const CalendarDate &date)
 {
-    const auto appendTwoFigures = [&text](int value) {
+    const auto appendTwoFigures = [&text](unsigned value) {
         text += static_cast<char>('0' + value / 10);
         text += static_cast<char>('0' + value % 10);
     };
-    appendTwoFigures(date.day);
+    const auto year = static_cast<unsigned>(date.year);
+    appendTwoFigures(static_cast<unsigned>(date.day));
     text += '.';
-    appendTwoFigures(date.month);
+    appendTwoFigures(static_cast<unsigned>(date.month));
     text += '.';
-    appendTwoFigures(date.year / 100);
-    appendTwoFigures(date.year % 100);
+    appendTwoFigures(year / 100);
+    appendTwoFigures(year % 100);
 }
 
 std::string DateText(const CalendarDate &date);

@@ -191,10 +191,15 @@ RecordWriter::RecordWriter(OutputFormat format, char32_t decimalSeparator)
 
 void RecordWriter::Append(std::string &out, const CalendarDate &date) const
 {
-    if (m_format == OutputFormat::Csv) {
+    if (m_format == OutputFormat::Csv)
         AppendCsv(out, date);
-        return;
-    }
+    else
+        AppendFullRecord(out, date);
+}
+
+// A table entry or a JSON object: from the full record.
+void RecordWriter::AppendFullRecord(std::string &out, const CalendarDate &date) const
+{
     const BirthDigits digits = CalculateBirthDigits(date.day, date.month, date.year, m_separator);
     if (m_format == OutputFormat::Table)
         AppendTable(out, DateText(date), digits);

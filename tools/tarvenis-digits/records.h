@@ -25,6 +25,7 @@ public:
 
 private:
     void AppendCsv(std::string &out, const CalendarDate &date) const;
+    void AppendFullRecord(std::string &out, const CalendarDate &date) const;
 
     OutputFormat m_format;
     char32_t m_separator;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::size_t chunkSize = 1 << 16;
 constexpr std::size_t readerBufferSize = chunkSize + LineReader::keptLineLength;
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void ThrowSystemError(const std::string &action, const std::string &name)
 {
@@ -65,51 +64,34 @@ LineReader::LineReader(int descriptor, std::string name)
 {
 }
 
-std::optional<InputLine> LineReader::Next()
+// Reads on until the buffer holds the end of the line that begins at m_lineStart, or the input
+// ends.
+const InputLine *LineReader::ReadOn()
 {
     for (;;) {
-        // Only the bytes not searched yet: a long line is searched once, not once per read.
-        const char *const begin = m_buffer.get();
-        const void *const newline = std::memchr(begin + m_searched, '\n', m_end - m_searched);
-        if (newline != nullptr) {
-            const auto at = static_cast<std::size_t>(static_cast<const char *>(newline) - begin);
-            return HandOut(at - m_lineStart, at + 1);
-        }
         m_searched = m_end;
         if (m_endOfInput) {
             if (m_lineStart == m_end)
-                return std::nullopt;
+                return nullptr;
             return HandOut(m_end - m_lineStart, m_end);
         }
         if (m_end - m_lineStart > keptLineLength)
             return SkipRestOfLine();
         // The start of the line moves to the front, leaving room for a whole chunk after it.
-        std::memmove(m_buffer.get(), begin + m_lineStart, m_end - m_lineStart);
+        std::memmove(m_buffer.get(), m_buffer.get() + m_lineStart, m_end - m_lineStart);
         m_end -= m_lineStart;
         m_searched -= m_lineStart;
         m_lineStart = 0;
         m_endOfInput = !Read();
+        if (const char *const newline = FindNewline())
+            return HandOutUpTo(newline);
     }
-}
-
-// Hands out the line of `length` bytes, or its first keptLineLength bytes when it is longer; the
-// next line begins at `next`.
-InputLine LineReader::HandOut(std::size_t length, std::size_t next)
-{
-    const bool cut = length > keptLineLength;
-    std::string_view text(m_buffer.get() + m_lineStart, cut ? keptLineLength : length);
-    if (m_atStart && text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-    m_atStart = false;
-    m_lineStart = next;
-    m_searched = next;
-    return {text, cut};
 }
 
 // The line has no newline within keptLineLength bytes: its first keptLineLength bytes stay at
 // the front of the buffer, and the rest of it is read after them and dropped, chunk by chunk, up
 // to its newline or the end of the input.
-InputLine LineReader::SkipRestOfLine()
+const InputLine *LineReader::SkipRestOfLine()
 {
     std::memmove(m_buffer.get(), m_buffer.get() + m_lineStart, keptLineLength);
     m_lineStart = 0;

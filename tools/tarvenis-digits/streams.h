@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -57,14 +57,52 @@ public:
 
     explicit LineReader(int descriptor, std::string name);
 
-    // The next line, nothing at the end of the input. The last line may lack its newline. A line
+    // The next line, null at the end of the input. The last line may lack its newline. A line
     // longer than keptLineLength comes back cut to that length; the rest of it is read and
-    // dropped. The text lasts until the next call.
-    std::optional<InputLine> Next();
+    // dropped. The line lasts until the next call.
+    const InputLine *Next()
+    {
+        // Most lines are in the buffer whole; the others need reading.
+        if (const char *const newline = FindNewline())
+            return HandOutUpTo(newline);
+        return ReadOn();
+    }
 
 private:
-    InputLine HandOut(std::size_t length, std::size_t next);
-    InputLine SkipRestOfLine();
+    static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+    // The first newline in the bytes not searched yet, or null: a long line is searched once, not
+    // once per read.
+    const char *FindNewline() const
+    {
+        return static_cast<const char *>(
+            std::memchr(m_buffer.get() + m_searched, '\n', m_end - m_searched));
+    }
+
+    // Hands out the line that ends at `newline`.
+    const InputLine *HandOutUpTo(const char *newline)
+    {
+        const auto at = static_cast<std::size_t>(newline - m_buffer.get());
+        return HandOut(at - m_lineStart, at + 1);
+    }
+
+    // Hands out the line of `length` bytes, or its first keptLineLength bytes when it is longer;
+    // the next line begins at `next`.
+    const InputLine *HandOut(std::size_t length, std::size_t next)
+    {
+        const bool cut = length > keptLineLength;
+        std::string_view text(m_buffer.get() + m_lineStart, cut ? keptLineLength : length);
+        if (m_atStart && text.starts_with(byteOrderMark))
+            text.remove_prefix(byteOrderMark.size());
+        m_atStart = false;
+        m_lineStart = next;
+        m_searched = next;
+        m_line = {text, cut};
+        return &m_line;
+    }
+
+    const InputLine *ReadOn();
+    const InputLine *SkipRestOfLine();
     bool Read();
 
     int m_descriptor;
@@ -75,4 +113,5 @@ private:
     std::size_t m_end = 0;       // end of the bytes read
     bool m_endOfInput = false;
     bool m_atStart = true;
+    InputLine m_line; // the line handed out last
 };
