@@ -106,9 +106,15 @@ def main():
         window = wait_for(lambda: application.childCount and application[0])
         for date in arguments.date:
             add_date(window, date)
+        if arguments.date:
+            # The description's change comes after the name's; a busy machine may not have
+            # delivered it yet.
+            last = "description: %r" % ("График " + arguments.date[-1])
+            wait_for(lambda: any(event.endswith(last) for event in events))
         if arguments.help_window:
             press(find(window, "push button", HELP_BUTTON))
-            wait_for(lambda: application.childCount > 1)
+            wait_for(lambda: application.childCount > 1
+                     and find(application[1], "push button", "Ok"))
         describe(application)
         print("chart events:")
         for event in events:
