@@ -15,41 +15,17 @@
 
 namespace {
 
-struct MenuEntry {
-    QString text;
-    bool enabled;
-};
-
 // Opens the chart's context menu as the right mouse button does; `choose` picks an entry by its
 // text, or none. Returns the entries as the menu showed them.
 QList<MenuEntry> UseChartMenu(MainWindowDriver &driver, const QString &choose = {})
 {
     QList<MenuEntry> entries;
-    QTimer::singleShot(0, [&entries, &choose] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            entries.append({action->text(), action->isEnabled()});
-            if (action->text() == choose)
-                chosen = action;
-        }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    });
+    AnswerNextMenu(entries, choose);
     QWidget *viewport = driver.chart->viewport();
     const QPoint at = viewport->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QCoreApplication::sendEvent(viewport, &event);
     return entries;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Pixels dark enough to be text, lines of the frame and axes: a measure of the picture's ink.
@@ -157,7 +133,7 @@ private slots:
         MainWindowDriver::settle();
         QCOMPARE(SaveChart(*driver.chart, path), QString());
 
-        const QByteArray bytes = ReadAll(path);
+        const QByteArray bytes = ReadTestFile(path);
         if (name.endsWith(QLatin1String(".png"))) {
             const QImage image = QImage::fromData(bytes, "png");
             QCOMPARE(image.size(), driver.chart->size() * 2);
@@ -226,7 +202,7 @@ private slots:
             reason = SaveChart(*driver.chart, path);
         }
         QVERIFY(!reason.isEmpty());
-        QCOMPARE(ReadAll(path), QByteArray("the old picture"));
+        QCOMPARE(ReadTestFile(path), QByteArray("the old picture"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"chart.png"});
     }
 
@@ -264,7 +240,7 @@ private slots:
         printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
         PrintChart(*driver.chart, printer);
         QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
-        QCOMPARE(PdfPageCount(ReadAll(printer.outputFileName())), 1);
+        QCOMPARE(PdfPageCount(ReadTestFile(printer.outputFileName())), 1);
     }
 };
 

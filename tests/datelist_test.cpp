@@ -24,11 +24,6 @@ namespace {
 const QString openEntry = QStringLiteral("Открыть список…");
 const QString saveEntry = QStringLiteral("Сохранить список…");
 
-struct MenuEntry {
-    QString text;
-    bool enabled;
-};
-
 // Opens the list's context menu as the right mouse button (or, with `byKey`, the menu key)
 // does; `choose` picks an entry by its text, or none. Returns the entries as the menu showed
 // them.
@@ -36,20 +31,7 @@ QList<MenuEntry> UseListMenu(MainWindowDriver &driver, const QString &choose = {
                              bool byKey = false)
 {
     QList<MenuEntry> entries;
-    QTimer::singleShot(0, [&entries, &choose] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        QAction *chosen = nullptr;
-        for (QAction *action : menu->actions()) {
-            entries.append({action->text(), action->isEnabled()});
-            if (action->text() == choose)
-                chosen = action;
-        }
-        menu->close();
-        if (chosen)
-            chosen->trigger();
-    });
+    AnswerNextMenu(entries, choose);
     if (byKey) {
         driver.list->setFocus(Qt::OtherFocusReason);
         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
@@ -64,26 +46,12 @@ QList<MenuEntry> UseListMenu(MainWindowDriver &driver, const QString &choose = {
     return entries;
 }
 
-// Types `path` into the file dialog's name field and accepts, as a user does. (selectFile()
-// leaves the field alone once the field has the focus, so a test using it depends on timing.)
-void TypePathAndAccept(QFileDialog *dialog, const QString &path)
-{
-    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-    static_cast<QDialog *>(dialog)->accept();
-}
-
 // Opens `path` through the list's menu; returns what the message boxes showed.
 ErrorBoxSeen OpenThroughMenu(MainWindowDriver &driver, const QString &path)
 {
     const DialogAnswerer<QFileDialog> answerer(
-        [&path](QFileDialog *dialog) { TypePathAndAccept(dialog, path); });
+        [&path](QFileDialog *dialog) { ChooseInFileDialog(dialog, path); });
     return AnswerErrorBoxes([&driver] { UseListMenu(driver, openEntry); });
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -273,7 +241,7 @@ private slots:
         {
             const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
                 proposed = dialog->selectedFiles().value(0);
-                TypePathAndAccept(dialog, folder.filePath(QStringLiteral("family")));
+                ChooseInFileDialog(dialog, folder.filePath(QStringLiteral("family")));
             });
             const ErrorBoxSeen seen =
                 AnswerErrorBoxes([&driver] { UseListMenu(driver, saveEntry); });
@@ -282,7 +250,7 @@ private slots:
         QCOMPARE(proposed,
                  QDir(hasDocuments ? documents : home.path()).filePath(QStringLiteral("даты.txt")));
         const QString saved = folder.filePath(QStringLiteral("family.txt"));
-        QCOMPARE(ReadAll(saved), QByteArray("05.07.1985\n25.12.1979\n29.07.4000\n"));
+        QCOMPARE(ReadTestFile(saved), QByteArray("05.07.1985\n25.12.1979\n29.07.4000\n"));
 
         // Read back into an empty list: the same entries in the same order.
         driver.clickClear();
@@ -309,7 +277,7 @@ private slots:
         driver.pickAndAdd(QDate(1985, 7, 5));
 
         const DialogAnswerer<QFileDialog> answerer(
-            [&path](QFileDialog *dialog) { TypePathAndAccept(dialog, path); });
+            [&path](QFileDialog *dialog) { ChooseInFileDialog(dialog, path); });
         // The file dialog asks before it replaces the file, and the user says yes; then comes
         // the report.
         ErrorBoxSeen seen;
@@ -331,7 +299,7 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QVERIFY2(seen.text.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path)),
                  qPrintable(seen.text));
-        QCOMPARE(ReadAll(path), QByteArray("01.03.1999\n"));
+        QCOMPARE(ReadTestFile(path), QByteArray("01.03.1999\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"family.txt"});
     }
 
@@ -477,7 +445,7 @@ private slots:
         // Saving over a file: the file dialog's own question, answered "no".
         QStringList buttons;
         const DialogAnswerer<QFileDialog> answerer(
-            [&path](QFileDialog *dialog) { TypePathAndAccept(dialog, path); });
+            [&path](QFileDialog *dialog) { ChooseInFileDialog(dialog, path); });
         const DialogAnswerer<QMessageBox> question([&buttons](QMessageBox *box) {
             for (const QAbstractButton *button : box->buttons())
                 buttons << button->text();
@@ -487,7 +455,7 @@ private slots:
         UseListMenu(driver, saveEntry);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"&Да", "&Нет"}));
-        QCOMPARE(ReadAll(path), QByteArray("01.03.1999\n"));
+        QCOMPARE(ReadTestFile(path), QByteArray("01.03.1999\n"));
     }
 
     void thePickerIsRussianWithPlainDigitsInAnyLanguage_data()

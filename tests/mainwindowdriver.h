@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -182,6 +183,38 @@ inline bool WriteTestFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The bytes of a file, or none when it cannot be read.
+inline QByteArray ReadTestFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct MenuEntry {
+    QString text;
+    bool enabled;
+};
+
+// Answers the context menu that the next event opens: its entries as the menu shows them go
+// into `entries`, and the one named `choose`, if any, is picked.
+inline void AnswerNextMenu(QList<MenuEntry> &entries, const QString &choose)
+{
+    QTimer::singleShot(0, [&entries, choose] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            entries.append({action->text(), action->isEnabled()});
+            if (action->text() == choose)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
 }
 
 // While it lives, hands every modal dialog of type Dialog that comes up to `answer`, which must
