@@ -478,7 +478,11 @@ private slots:
         MainWindowDriver driver;
         driver.pickAndAdd(QDate(1985, 7, 5));
         QCOMPARE(driver.picker->text(), QStringLiteral("05.07.1985"));
-        const QCalendarWidget *calendar = driver.picker->calendarWidget();
+        // Dropped down as a user does, by its arrow.
+        QTest::mouseClick(driver.picker, Qt::LeftButton, {},
+                          QPoint(driver.picker->width() - 6, driver.picker->height() / 2));
+        const auto *calendar = driver.picker->findChild<QCalendarWidget *>();
+        QVERIFY(calendar && calendar->isVisible());
         QCOMPARE(
             calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"))->text(),
             QStringLiteral("июль"));

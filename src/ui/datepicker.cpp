@@ -62,8 +62,6 @@ DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
     // The calendar's month and day names in Russian, as the rest of the window, whatever the
     // system's language; the fields' figures are then plain digits, one character each.
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    // Qt's calendar takes its first day of the week from the system's language, not its own.
-    calendarWidget()->setFirstDayOfWeek(locale().firstDayOfWeek());
     // The date changes only when the typed fields form one; Qt's own reading of the text would
     // cut a day to the length of the month shown at that moment.
     setKeyboardTracking(false);
@@ -123,6 +121,18 @@ void DatePicker::fixup(QString &input) const
 bool DatePicker::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next);
+}
+
+// Qt makes the calendar when it first drops down, and takes its first day of the week from the
+// system's language, not the picker's. It is set as the calendar is readied to be shown: made at
+// start-up, the calendar alone would cost start-up a tenth of its work.
+void DatePicker::childEvent(QChildEvent *event)
+{
+    QDateEdit::childEvent(event);
+    if (event->polished()) {
+        if (auto *calendar = findChild<QCalendarWidget *>())
+            calendar->setFirstDayOfWeek(locale().firstDayOfWeek());
+    }
 }
 
 void DatePicker::focusInEvent(QFocusEvent *event)
