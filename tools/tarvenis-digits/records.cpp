@@ -189,14 +189,6 @@ RecordWriter::RecordWriter(OutputFormat format, char32_t decimalSeparator)
                 CsvRowEnd(count, digitSum, decimalSeparator);
 }
 
-void RecordWriter::Append(std::string &out, const CalendarDate &date) const
-{
-    if (m_format == OutputFormat::Csv)
-        AppendCsv(out, date);
-    else
-        AppendFullRecord(out, date);
-}
-
 // A table entry or a JSON object: from the full record.
 void RecordWriter::AppendFullRecord(std::string &out, const CalendarDate &date) const
 {

@@ -21,7 +21,13 @@ public:
     RecordWriter(OutputFormat format, char32_t decimalSeparator);
 
     // Appends the record of one date: the date and what is computed for it.
-    void Append(std::string &out, const CalendarDate &date) const;
+    void Append(std::string &out, const CalendarDate &date) const
+    {
+        if (m_format == OutputFormat::Csv)
+            AppendCsv(out, date);
+        else
+            AppendFullRecord(out, date);
+    }
 
 private:
     void AppendCsv(std::string &out, const CalendarDate &date) const;
