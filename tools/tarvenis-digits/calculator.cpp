@@ -17,17 +17,6 @@ void DateCalculator::ProcessArgument(std::string_view text, int argumentNumber,
         Reject(trimmed, false, "argument", argumentNumber, results);
 }
 
-void DateCalculator::ProcessLine(const InputLine &line, std::int64_t lineNumber,
-                                 Results &results) const
-{
-    const std::string_view trimmed = TrimBlanks(line.text);
-    const auto date = line.cut ? std::nullopt : ParseDate(trimmed);
-    if (date)
-        m_records.Append(results.records, *date);
-    else if (!trimmed.empty() || line.cut)
-        Reject(trimmed, line.cut, "line", lineNumber, results);
-}
-
 // `text` is trimmed; `cut` says that it went on beyond what is here. The message names the place
 // as "line 7" or "argument 2"; it is put together here, apart from the path of valid dates.
 void DateCalculator::Reject(std::string_view text, bool cut, std::string_view place,

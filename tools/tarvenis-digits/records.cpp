@@ -144,13 +144,6 @@ void AppendJson(std::string &out, const std::string &dateText, const BirthDigits
     out += '\n';
 }
 
-constexpr std::int32_t largestCount = static_cast<std::int32_t>(maxProductFigures);
-
-std::size_t CsvRowEndIndex(std::int32_t count, std::int32_t digitSum)
-{
-    return static_cast<std::size_t>((count - 1) * (9 * largestCount + 1) + digitSum);
-}
-
 // ",N,DigitSum,average,caption\n": the average to six decimals, the caption as a CSV field.
 ShortText<48> CsvRowEnd(std::int32_t count, std::int32_t digitSum, char32_t decimalSeparator)
 {
@@ -182,19 +175,11 @@ RecordWriter::RecordWriter(OutputFormat format, char32_t decimalSeparator)
 {
     if (format != OutputFormat::Csv)
         return;
-    m_csvRowEnds.resize(CsvRowEndIndex(largestCount, 9 * largestCount) + 1);
-    for (std::int32_t count = 1; count <= largestCount; ++count)
+    m_csvRowEnds.resize(CsvRowEndIndex(maxCount, 9 * maxCount) + 1);
+    for (std::int32_t count = 1; count <= maxCount; ++count)
         for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum)
             m_csvRowEnds[CsvRowEndIndex(count, digitSum)] =
                 CsvRowEnd(count, digitSum, decimalSeparator);
-}
-
-void RecordWriter::Append(std::string &out, const CalendarDate &date) const
-{
-    if (m_format == OutputFormat::Csv)
-        AppendCsv(out, date);
-    else
-        AppendFullRecord(out, date);
 }
 
 // A table entry or a JSON object: from the full record.
@@ -205,18 +190,4 @@ void RecordWriter::AppendFullRecord(std::string &out, const CalendarDate &date) 
         AppendTable(out, DateText(date), digits);
     else
         AppendJson(out, DateText(date), digits);
-}
-
-// The date, the product, and the row's end for its N and DigitSum: from the product's figures
-// alone, with no record, points or labels. The row is put together in place and appended in one
-// piece.
-void RecordWriter::AppendCsv(std::string &out, const CalendarDate &date) const
-{
-    const ProductFigures figures = FiguresOf(KeyNumberOf(date.day, date.month) * date.year);
-    ShortText<64> row;
-    AppendDateText(row, date);
-    row += ',';
-    row += figures.text.view();
-    row += m_csvRowEnds[CsvRowEndIndex(figures.count, figures.sum)].view();
-    out += row.view();
 }

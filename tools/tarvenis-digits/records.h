@@ -1,8 +1,11 @@
 #pragma once
 
+#include "calculation/birthdigits.h"
 #include "calculation/shorttext.h"
 #include "tarvenis-digits/dateinput.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +24,36 @@ public:
     RecordWriter(OutputFormat format, char32_t decimalSeparator);
 
     // Appends the record of one date: the date and what is computed for it.
-    void Append(std::string &out, const CalendarDate &date) const;
+    void Append(std::string &out, const CalendarDate &date) const
+    {
+        if (m_format == OutputFormat::Csv)
+            AppendCsv(out, date);
+        else
+            AppendFullRecord(out, date);
+    }
 
 private:
-    void AppendCsv(std::string &out, const CalendarDate &date) const;
+    static constexpr std::int32_t maxCount = static_cast<std::int32_t>(maxProductFigures);
+
+    static std::size_t CsvRowEndIndex(std::int32_t count, std::int32_t digitSum)
+    {
+        return static_cast<std::size_t>((count - 1) * (9 * maxCount + 1) + digitSum);
+    }
+
+    // The date, the product, and the row's end for its N and DigitSum: from the product's figures
+    // alone, with no record, points or labels. The row is put together in place and appended in
+    // one piece. Defined here, as it runs for every date.
+    void AppendCsv(std::string &out, const CalendarDate &date) const
+    {
+        const ProductFigures figures = FiguresOf(KeyNumberOf(date.day, date.month) * date.year);
+        ShortText<64> row;
+        AppendDateText(row, date);
+        row += ',';
+        row += figures.text.view();
+        row += m_csvRowEnds[CsvRowEndIndex(figures.count, figures.sum)].view();
+        out += row.view();
+    }
+
     void AppendFullRecord(std::string &out, const CalendarDate &date) const;
 
     OutputFormat m_format;
