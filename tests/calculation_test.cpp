@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -190,6 +191,28 @@ TEST(AppendUtf8, EncodesEveryLength)
         ShortText<8> text("x");
         AppendUtf8(text, c.codePoint);
         EXPECT_EQ(text.view(), std::string("x") + c.utf8);
+    }
+}
+
+TEST(FiguresOf, CountsAndAddsTheFiguresOfEveryLength)
+{
+    struct Case {
+        std::int32_t product;
+        std::string_view text;
+        std::int32_t count, sum;
+    };
+    const Case cases[] = {{0, "0", 1, 0},
+                          {7, "7", 1, 7},
+                          {10, "10", 2, 1},
+                          {101, "101", 3, 2},
+                          {1006395, "1006395", 7, 24},
+                          {31116888, "31116888", 8, 36},
+                          {99999999, "99999999", 8, 72}};
+    for (const Case &c : cases) {
+        const ProductFigures figures = FiguresOf(c.product);
+        EXPECT_EQ(figures.text.view(), c.text);
+        EXPECT_EQ(figures.count, c.count) << c.product;
+        EXPECT_EQ(figures.sum, c.sum) << c.product;
     }
 }
 

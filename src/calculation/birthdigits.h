@@ -86,8 +86,11 @@ inline ProductFigures FiguresOf(std::int32_t product)
     ProductFigures result;
     result.text.appendNumber(product);
     result.count = static_cast<std::int32_t>(result.text.size());
-    for (const char figure : result.text.view())
-        result.sum += figure - '0';
+    // Every place the text has room for is visited, figure or not: a loop of fixed length is
+    // added up in a few vector steps, where one of the product's length takes a step a figure.
+    const std::string_view text = result.text.view();
+    for (std::size_t place = 0; place < maxProductFigures; ++place)
+        result.sum += place < text.size() ? text[place] - '0' : 0;
     return result;
 }
 
