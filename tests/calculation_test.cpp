@@ -216,6 +216,36 @@ TEST(FiguresOf, CountsAndAddsTheFiguresOfEveryLength)
     }
 }
 
+TEST(ShortText, AppendsAnotherShortTextOnlyWhereItFits)
+{
+    struct Case {
+        std::string_view start, appended;
+        std::optional<std::string_view> expected; // none: refused, and the text kept
+    };
+    const Case cases[] = {
+        {"ab", "cd", "abcd"},       // the other's whole room fits
+        {"abcde", "cd", "abcdecd"}, // only its text fits
+        {"abcdefg", "cd", std::nullopt},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        ShortText<8> text(c.start);
+        const ShortText<4> other(c.appended);
+        if (c.expected) {
+            text += other;
+            EXPECT_EQ(text.view(), *c.expected);
+        } else {
+            EXPECT_THROW(text += other, std::length_error);
+            EXPECT_EQ(text.view(), c.start);
+        }
+    }
+    // What follows a whole-room copy goes right after the other's text.
+    ShortText<16> text("ab");
+    text += ShortText<4>("c");
+    text += "de";
+    EXPECT_EQ(text.view(), "abcde");
+}
+
 // The sweep below checks 3.6 million records, so these checks are plain code that describe the
 // first thing wrong, rather than assertion macros at every step.
 

@@ -27,6 +27,18 @@ public:
 
     ShortText &operator+=(std::string_view text) { return append(text); }
 
+    // Another short text: where all of its room fits in what is left of ours, the room is
+    // copied whole, as a copy of fixed length takes a few moves instead of a call.
+    template <std::size_t otherCapacity>
+    ShortText &operator+=(const ShortText<otherCapacity> &other)
+    {
+        if (otherCapacity > capacity - m_size)
+            return append(other.view());
+        std::memcpy(m_chars.data() + m_size, other.m_chars.data(), otherCapacity);
+        m_size += other.m_size;
+        return *this;
+    }
+
     ShortText &operator+=(char c) { return append({&c, 1}); }
 
     // The number in decimal, as "%d" writes it.
@@ -46,6 +58,8 @@ public:
     std::size_t size() const { return m_size; }
 
 private:
+    template <std::size_t> friend class ShortText;
+
     std::array<char, capacity> m_chars;
     std::size_t m_size = 0;
 };

@@ -144,24 +144,6 @@ void AppendJson(std::string &out, const std::string &dateText, const BirthDigits
     out += '\n';
 }
 
-// ",N,DigitSum,average,caption\n": the average to six decimals, the caption as a CSV field.
-ShortText<48> CsvRowEnd(std::int32_t count, std::int32_t digitSum, char32_t decimalSeparator)
-{
-    ShortText<48> end;
-    end += ',';
-    end.appendNumber(count);
-    end += ',';
-    end.appendNumber(digitSum);
-    end += ',';
-    AppendAverage<6>(end, digitSum, count, U'.');
-    end += ',';
-    ShortText<16> caption;
-    AppendAverageCaption(caption, digitSum, count, decimalSeparator);
-    AppendCsvField(end, caption.view());
-    end += '\n';
-    return end;
-}
-
 } // namespace
 
 std::string FormatHeader(OutputFormat format)
@@ -179,7 +161,25 @@ RecordWriter::RecordWriter(OutputFormat format, char32_t decimalSeparator)
     for (std::int32_t count = 1; count <= maxCount; ++count)
         for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum)
             m_csvRowEnds[CsvRowEndIndex(count, digitSum)] =
-                CsvRowEnd(count, digitSum, decimalSeparator);
+                MakeCsvRowEnd(count, digitSum, decimalSeparator);
+}
+
+RecordWriter::CsvRowEnd RecordWriter::MakeCsvRowEnd(std::int32_t count, std::int32_t digitSum,
+                                                    char32_t decimalSeparator)
+{
+    CsvRowEnd end;
+    end += ',';
+    end.appendNumber(count);
+    end += ',';
+    end.appendNumber(digitSum);
+    end += ',';
+    AppendAverage<6>(end, digitSum, count, U'.');
+    end += ',';
+    ShortText<16> caption;
+    AppendAverageCaption(caption, digitSum, count, decimalSeparator);
+    AppendCsvField(end, caption.view());
+    end += '\n';
+    return end;
 }
 
 // A table entry or a JSON object: from the full record.
