@@ -28,7 +28,8 @@ public:
     ShortText &operator+=(std::string_view text) { return append(text); }
 
     // Another short text: where all of its room fits in what is left of ours, the room is
-    // copied whole, as a copy of fixed length takes a few moves instead of a call.
+    // copied whole and only its text counted, as a copy of fixed length takes a few moves
+    // instead of a call.
     template <std::size_t otherCapacity>
     ShortText &operator+=(const ShortText<otherCapacity> &other)
     {
