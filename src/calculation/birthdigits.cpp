@@ -4,14 +4,6 @@
 
 namespace {
 
-// "0%d" below 10, "%d" otherwise: the day and the month in KeyText.
-void AppendTwoFigures(ShortText<4> &text, int number)
-{
-    if (number < 10)
-        text += '0';
-    text.appendNumber(number);
-}
-
 // "%d%d - %dг.": position and digit are one figure each, so side by side they spell the age.
 std::string LabelText(std::int32_t position, std::int32_t digit, std::int32_t calendarYear)
 {
@@ -34,8 +26,8 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
 
     BirthDigits result;
     ShortText<4> keyText;
-    AppendTwoFigures(keyText, day);
-    AppendTwoFigures(keyText, month);
+    AppendTwoFigures(keyText, static_cast<unsigned>(day));
+    AppendTwoFigures(keyText, static_cast<unsigned>(month));
     result.KeyText = keyText.view();
     result.KeyNumber = KeyNumberOf(day, month);
     result.Product = result.KeyNumber * year; // at most 3112 * 9999 = 31116888

@@ -118,6 +118,15 @@ constexpr bool IsUnicodeScalar(char32_t codePoint)
     return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
 }
 
+// Appends `value`, from 0 to 99, as two figures, as "%02d" writes it: the day and the month in
+// KeyText and in a date's text. Declared inline, as the calculator writes four of them for each
+// date, and the compiler would otherwise leave it a call.
+template <typename Text> inline void AppendTwoFigures(Text &text, unsigned value)
+{
+    text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+}
+
 // Appends `codePoint`, a Unicode scalar value, in UTF-8.
 template <typename Text> void AppendUtf8(Text &text, char32_t codePoint)
 {

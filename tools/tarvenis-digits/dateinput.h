@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculation/birthdigits.h"
 #include "calculation/datetext.h"
 
 #include <cstddef>
@@ -14,17 +15,13 @@
 // positive, and are worked with as unsigned numbers.
 template <typename Text> void AppendDateText(Text &text, const CalendarDate &date)
 {
-    const auto appendTwoFigures = [&text](unsigned value) {
-        text += static_cast<char>('0' + value / 10);
-        text += static_cast<char>('0' + value % 10);
-    };
     const auto year = static_cast<unsigned>(date.year);
-    appendTwoFigures(static_cast<unsigned>(date.day));
+    AppendTwoFigures(text, static_cast<unsigned>(date.day));
     text += '.';
-    appendTwoFigures(static_cast<unsigned>(date.month));
+    AppendTwoFigures(text, static_cast<unsigned>(date.month));
     text += '.';
-    appendTwoFigures(year / 100);
-    appendTwoFigures(year % 100);
+    AppendTwoFigures(text, year / 100);
+    AppendTwoFigures(text, year % 100);
 }
 
 std::string DateText(const CalendarDate &date);
