@@ -105,8 +105,8 @@ CommandLine Parse(std::vector<std::string_view> arguments)
     return ParseCommandLine(arguments);
 }
 
-// A CSV row is made from the product's figures and a row end kept for each N and digit sum; it
-// must say what the full record says, for dates of every length of product and any separator.
+// A CSV row is made from the product's figures alone, without the record; it must say what the
+// full record says, for dates of every length of product and any separator.
 TEST(Records, CsvRowsAgreeWithTheRecord)
 {
     for (const char32_t separator : {U'.', U',', U'"', U'\u066B'}) {

@@ -85,6 +85,18 @@ bool InRanges(char32_t codePoint, std::initializer_list<std::pair<char32_t, char
 
 } // namespace
 
+void AppendDateText(std::string &text, const CalendarDate &date)
+{
+    // The fields of a calendar date are positive.
+    const auto year = static_cast<unsigned>(date.year);
+    AppendTwoFigures(text, static_cast<unsigned>(date.day));
+    text += '.';
+    AppendTwoFigures(text, static_cast<unsigned>(date.month));
+    text += '.';
+    AppendTwoFigures(text, year / 100);
+    AppendTwoFigures(text, year % 100);
+}
+
 std::string DateText(const CalendarDate &date)
 {
     std::string text;
