@@ -4,7 +4,7 @@
 set -eu
 
 packages="
-    cmake ninja-build make g++ clang libclang-rt-dev pkg-config dpkg-dev
+    cmake ninja-build make g++ clang libclang-rt-dev pkg-config dpkg-dev clang-format python3
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
