@@ -412,10 +412,10 @@ TEST_F(CalculatorProcess, ReportsInvalidDatesAndGoesOn)
     EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
     EXPECT_NE(outcome.out.find("25.12.1979,"), std::string::npos);
 
-    outcome = Run({"--format", "csv", "29.02.2001", "-", "1.1.2000"}, "05.07.1985\n");
+    outcome = Run({"--format", "csv", "29.02.2001", "-", "1.1.20"}, "05.07.1985\n");
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.err, "tarvenis-digits: argument 3: '29.02.2001' is not a valid date\n"
-                           "tarvenis-digits: argument 5: '1.1.2000' is not a valid date\n");
+                           "tarvenis-digits: argument 5: '1.1.20' is not a valid date\n");
     EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
 }
 
