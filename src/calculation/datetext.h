@@ -6,8 +6,9 @@
 #include <optional>
 #include <string_view>
 
-// Reading a date written as one line of text, by the rules that the calculator and the
-// window's date lists share: "dd.MM.yyyy" or ISO "yyyy-MM-dd", blanks around it ignored.
+// Reading a date written as text. Every date the program takes in is read here, whether typed,
+// pasted, dropped, named on the command line or read from a list file: "dd.MM.yyyy", the same
+// with a one-figure day or month ("d.M.yyyy"), or ISO "yyyy-MM-dd", blanks around it ignored.
 
 struct CalendarDate {
     int day = 0;
@@ -27,31 +28,71 @@ inline std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-// Reads "dd.MM.yyyy" or ISO "yyyy-MM-dd" with exactly these field widths; nothing else
-// is accepted. Years 1 to 9999 of the proleptic Gregorian calendar. Defined here, as the
-// calculator calls it for every line, so that the date it returns stays in registers.
+namespace datetext_detail {
+
+// The value of the decimal figures of `text`, or -1 when it holds anything else.
+inline int FiguresValue(std::string_view text)
+{
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "d.M.yyyy" with one or two figures for the day and the month and four for the year.
+inline std::optional<CalendarDate> ReadShortDottedDate(std::string_view text)
+{
+    const std::size_t firstStop = text.find('.');
+    if (firstStop == std::string_view::npos || firstStop < 1 || firstStop > 2)
+        return std::nullopt;
+    const std::size_t secondStop = text.find('.', firstStop + 1);
+    const std::size_t monthWidth = secondStop - firstStop - 1;
+    if (secondStop == std::string_view::npos || monthWidth < 1 || monthWidth > 2 ||
+        text.size() - secondStop - 1 != 4)
+        return std::nullopt;
+    return CalendarDate{FiguresValue(text.substr(0, firstStop)),
+                        FiguresValue(text.substr(firstStop + 1, monthWidth)),
+                        FiguresValue(text.substr(secondStop + 1))};
+}
+
+} // namespace datetext_detail
+
+// Reads "dd.MM.yyyy", "d.M.yyyy" or ISO "yyyy-MM-dd" (ISO with exactly these widths); nothing
+// else is accepted, blanks included. Years 1 to 9999 of the proleptic Gregorian calendar.
+// Defined here, as the calculator calls it for every line, so that the date it returns stays in
+// registers; the ten-character forms are read first, as nearly every line has one.
 inline std::optional<CalendarDate> ParseDate(std::string_view text)
 {
-    // The value of `count` decimal figures starting at `text[first]`, or -1.
-    const auto readFigures = [text](std::size_t first, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = first; i < first + count; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return -1;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    if (text.size() != 10)
-        return std::nullopt;
+    using datetext_detail::FiguresValue;
     CalendarDate date;
-    if (text[2] == '.' && text[5] == '.')
-        date = {readFigures(0, 2), readFigures(3, 2), readFigures(6, 4)};
-    else if (text[4] == '-' && text[7] == '-')
-        date = {readFigures(8, 2), readFigures(5, 2), readFigures(0, 4)};
+    if (text.size() == 10 && text[2] == '.' && text[5] == '.')
+        date = {FiguresValue(text.substr(0, 2)), FiguresValue(text.substr(3, 2)),
+                FiguresValue(text.substr(6, 4))};
+    else if (text.size() == 10 && text[4] == '-' && text[7] == '-')
+        date = {FiguresValue(text.substr(8, 2)), FiguresValue(text.substr(5, 2)),
+                FiguresValue(text.substr(0, 4))};
+    else if (const auto dotted = datetext_detail::ReadShortDottedDate(text))
+        date = *dotted;
     else
         return std::nullopt;
     if (!IsValidCalendarDate(date.day, date.month, date.year))
         return std::nullopt;
     return date;
+}
+
+// A date given as one line of text: blanks around it ignored.
+inline std::optional<CalendarDate> ReadDateText(std::string_view text)
+{
+    return ParseDate(TrimBlanks(text));
+}
+
+// A date pasted from elsewhere: a copied line often brings its line end with it.
+inline std::optional<CalendarDate> ReadPastedDateText(std::string_view text)
+{
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);
+    return ReadDateText(text);
 }
