@@ -189,11 +189,13 @@ void TfrmMain::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// The whole window, frame and title bar included, in the middle of the screen's work area.
+// The whole window, frame and title bar included, in the middle of the work area of the
+// primary screen: the one a user with several calls the screen, wherever the window starts out.
+// A Wayland compositor places windows itself and ignores this.
 void TfrmMain::centreOnScreen()
 {
-    PlaceByFrame(*this, [this](QSize frameSize) {
-        const QRect available = screen()->availableGeometry();
+    PlaceByFrame(*this, [](QSize frameSize) {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         return available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
                                             (available.height() - frameSize.height()) / 2);
     });
