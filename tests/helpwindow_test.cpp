@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -73,6 +74,8 @@ private slots:
         QCOMPARE(help.window->minimumSize(), QSize(392, 373));
         QCOMPARE(help.window->maximumSize(), QSize(392, 373));
         QVERIFY(!(help.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // Window managers and compositors keep a transient window over its parent.
+        QCOMPARE(help.window->windowHandle()->transientParent(), driver.window->windowHandle());
         QCOMPARE(help.window->findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
                  QStringLiteral("Ok"));
     }

@@ -11,7 +11,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfrmAbout::TfrmAbout(QWidget *mainWindow) : m_mainWindow(mainWindow)
+// A window of its own that belongs to the main window: window managers and Wayland compositors
+// keep it over the main window and place it by it.
+TfrmAbout::TfrmAbout(QWidget *mainWindow) : QWidget(mainWindow), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     SetUpFixedWindow(*this, QStringLiteral("О программе..."), QSize(392, 373));
