@@ -14,7 +14,8 @@ QDate Date(const QString &text)
 }
 
 // Runs one step: "pick DATE" (set by the program), "click day|month|year", "type FIGURES",
-// "key KEYS", "wheel up|down", "arrow" (the drop-down arrow), "paste TEXT" (Ctrl+V, with
+// "key KEYS", "wheel up|down day|month|year", "arrow" (the drop-down arrow), "paste TEXT" (Ctrl+V,
+// with
 // "\n" standing for a line end).
 void RunStep(MainWindowDriver &driver, const QString &step)
 {
@@ -31,7 +32,8 @@ void RunStep(MainWindowDriver &driver, const QString &step)
     } else if (step.startsWith(QLatin1String("key "))) {
         MainWindowDriver::press(argument);
     } else if (step.startsWith(QLatin1String("wheel "))) {
-        driver.turnWheelOverPicker(argument == QLatin1String("up") ? 1 : -1);
+        driver.turnWheelOverPicker(fields.indexOf(argument.section(QLatin1Char(' '), 1)),
+                                   argument.startsWith(QLatin1String("up")) ? 1 : -1);
     } else if (step == QLatin1String("arrow")) {
         driver.clickPickerArrow();
     } else if (step.startsWith(QLatin1String("paste "))) {
@@ -72,7 +74,7 @@ private slots:
             << QStringList{"pick 15.06.2000", "click day", "type 31", "click day", "key Down"}
             << "30.06.2000" << true;
         QTest::newRow("the wheel on a typed 31 steps it to 30")
-            << QStringList{"pick 15.06.2000", "click day", "type 31", "click day", "wheel down"}
+            << QStringList{"pick 15.06.2000", "click day", "type 31", "wheel down day"}
             << "30.06.2000" << true;
         QTest::newRow("Up on the month of a typed 31.04.1985")
             << QStringList{"pick 15.06.2000", "click day", "type 31041985", "click month", "key Up"}
@@ -102,6 +104,8 @@ private slots:
         QTest::newRow("Up on an emptied day starts at the first")
             << QStringList{"pick 15.06.2000", "click day", "key Delete", "key Up"} << "01.06.2000"
             << true;
+        QTest::newRow("the wheel over the year")
+            << QStringList{"pick 15.06.2000", "click day", "wheel up year"} << "15.06.2001" << true;
         QTest::newRow("a year of three figures is no date")
             << QStringList{"pick 15.06.2000", "click year", "type 198", "key Tab"} << "15.06.198"
             << false;

@@ -111,8 +111,8 @@ public:
         QTest::keyClick(focused, key.key(), key.keyboardModifiers());
     }
 
-    // A click on the picker's day (0), month (1) or year (2) as it shows them.
-    void clickPickerField(int field)
+    // Where the picker shows its day (0), month (1) or year (2), in the picker.
+    QPoint pickerFieldPosition(int field) const
     {
         auto *edit = picker->findChild<QLineEdit *>();
         const QString text = edit->text();
@@ -123,7 +123,14 @@ public:
         const int x = edit->contentsRect().left() + 2 +
                       metrics.horizontalAdvance(text.left(index)) +
                       metrics.horizontalAdvance(QStringLiteral("0")) / 2;
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+        return edit->mapTo(picker, QPoint(x, edit->height() / 2));
+    }
+
+    void clickPickerField(int field)
+    {
+        auto *edit = picker->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton, {},
+                          edit->mapFrom(picker, pickerFieldPosition(field)));
     }
 
     // A click on the picker's drop-down arrow.
@@ -133,10 +140,10 @@ public:
                           QPoint(picker->width() - 6, picker->height() / 2));
     }
 
-    // One notch of the mouse wheel over the picker, up (1) or down (-1).
-    void turnWheelOverPicker(int notches)
+    // Notches of the mouse wheel over one of the picker's fields, up (positive) or down.
+    void turnWheelOverPicker(int field, int notches)
     {
-        const QPoint at(picker->width() / 3, picker->height() / 2);
+        const QPoint at = pickerFieldPosition(field);
         QWheelEvent wheel(at, picker->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(picker, &wheel);

@@ -361,6 +361,15 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
     QAbstractSpinBox::mousePressEvent(event);
 }
 
+// The wheel steps the field under the pointer.
+void DatePicker::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = lineEdit()->mapFrom(this, event->position().toPoint());
+    if (lineEdit()->rect().contains(at))
+        selectField(Field(FieldAt(lineEdit()->text(), lineEdit()->cursorPositionAt(at))));
+    QAbstractSpinBox::wheelEvent(event);
+}
+
 // The line edit's own menu, with its paste read as a date as Ctrl+V is.
 void DatePicker::contextMenuEvent(QContextMenuEvent *event)
 {
