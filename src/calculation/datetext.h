@@ -1,8 +1,5 @@
 #pragma once
 
-#include "calculation/birthdigits.h"
-
-#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -18,81 +15,14 @@ struct CalendarDate {
 };
 
 // Strips spaces, tabs and the carriage return of a CRLF line from both ends.
-inline std::string_view TrimBlanks(std::string_view text)
-{
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-namespace datetext_detail {
-
-// The value of the decimal figures of `text`, or -1 when it holds anything else.
-inline int FiguresValue(std::string_view text)
-{
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// "d.M.yyyy" with one or two figures for the day and the month and four for the year.
-inline std::optional<CalendarDate> ReadShortDottedDate(std::string_view text)
-{
-    const std::size_t firstStop = text.find('.');
-    if (firstStop == std::string_view::npos || firstStop < 1 || firstStop > 2)
-        return std::nullopt;
-    const std::size_t secondStop = text.find('.', firstStop + 1);
-    const std::size_t monthWidth = secondStop - firstStop - 1;
-    if (secondStop == std::string_view::npos || monthWidth < 1 || monthWidth > 2 ||
-        text.size() - secondStop - 1 != 4)
-        return std::nullopt;
-    return CalendarDate{FiguresValue(text.substr(0, firstStop)),
-                        FiguresValue(text.substr(firstStop + 1, monthWidth)),
-                        FiguresValue(text.substr(secondStop + 1))};
-}
-
-} // namespace datetext_detail
+std::string_view TrimBlanks(std::string_view text);
 
 // Reads "dd.MM.yyyy", "d.M.yyyy" or ISO "yyyy-MM-dd" (ISO with exactly these widths); nothing
 // else is accepted, blanks included. Years 1 to 9999 of the proleptic Gregorian calendar.
-// Defined here, as the calculator calls it for every line, so that the date it returns stays in
-// registers; the ten-character forms are read first, as nearly every line has one.
-inline std::optional<CalendarDate> ParseDate(std::string_view text)
-{
-    using datetext_detail::FiguresValue;
-    CalendarDate date;
-    if (text.size() == 10 && text[2] == '.' && text[5] == '.')
-        date = {FiguresValue(text.substr(0, 2)), FiguresValue(text.substr(3, 2)),
-                FiguresValue(text.substr(6, 4))};
-    else if (text.size() == 10 && text[4] == '-' && text[7] == '-')
-        date = {FiguresValue(text.substr(8, 2)), FiguresValue(text.substr(5, 2)),
-                FiguresValue(text.substr(0, 4))};
-    else if (const auto dotted = datetext_detail::ReadShortDottedDate(text))
-        date = *dotted;
-    else
-        return std::nullopt;
-    if (!IsValidCalendarDate(date.day, date.month, date.year))
-        return std::nullopt;
-    return date;
-}
+std::optional<CalendarDate> ParseDate(std::string_view text);
 
 // A date given as one line of text: blanks around it ignored.
-inline std::optional<CalendarDate> ReadDateText(std::string_view text)
-{
-    return ParseDate(TrimBlanks(text));
-}
+std::optional<CalendarDate> ReadDateText(std::string_view text);
 
 // A date pasted from elsewhere: a copied line often brings its line end with it.
-inline std::optional<CalendarDate> ReadPastedDateText(std::string_view text)
-{
-    if (text.ends_with('\n'))
-        text.remove_suffix(1);
-    return ReadDateText(text);
-}
+std::optional<CalendarDate> ReadPastedDateText(std::string_view text);
