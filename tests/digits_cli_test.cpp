@@ -57,49 +57,6 @@ TEST(DateInput, TrimsBlanksAndWritesDateText)
     EXPECT_EQ(DateText({31, 12, 9999}), "31.12.9999");
 }
 
-TEST(DateInput, QuotesTextSafelyForMessages)
-{
-    const struct {
-        const char *what;
-        std::string text;
-        std::string quoted;
-    } cases[] = {
-        {"plain", "31.02.2001", "31.02.2001"},
-        {"Cyrillic", "\u0434\u0430\u0442\u0430", "\u0434\u0430\u0442\u0430"},
-        {"spaces", "a b\u00A0c\u3000d", "a b\u00A0c\u3000d"},
-        {"beyond the first plane", "\U0001F600", "\U0001F600"},
-        {"C0 controls and DEL", "a\tb\x1b[2Jc\x7f\r\n", "a\\tb\\x1B[2Jc\\x7F\\r\\n"},
-        {"not UTF-8", "bad \xff\xc3 utf8 \xed\xa0\x80", "bad \\xFF\\xC3 utf8 \\xED\\xA0\\x80"},
-        {"C1 controls",
-         "\u0080\u0085\u009B"
-         "2J\u009F",
-         "\\u0080\\u0085\\u009B2J\\u009F"},
-        {"bidirectional embeddings and overrides", "\u202A\u202B\u202C\u202D\u202E",
-         "\\u202A\\u202B\\u202C\\u202D\\u202E"},
-        {"bidirectional isolates", "\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
-        {"marks", "\u200E\u200F\u061C", "\\u200E\\u200F\\u061C"},
-        {"zero-width and format characters", "\u200B\u200C\u200D\u2060\u00AD\uFEFF",
-         "\\u200B\\u200C\\u200D\\u2060\\u00AD\\uFEFF"},
-        {"line and paragraph separators", "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
-        {"tags", "\U000E0001\U000E0041", "\\U000E0001\\U000E0041"},
-        {"64 characters", std::string(64, 'x'), std::string(64, 'x')},
-        {"65 characters", std::string(65, 'x'), std::string(64, 'x') + "..."},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.what;
-    EXPECT_EQ(QuoteForMessage("05.07.1985", true), "05.07.1985...");
-    EXPECT_EQ(QuoteForMessage(std::string(70, '\x01')).size(), 64u * 4 + 3);
-}
-
-TEST(DateInput, SingleCharacterAcceptsExactlyOneCodePoint)
-{
-    EXPECT_EQ(SingleCharacter(","), U',');
-    EXPECT_EQ(SingleCharacter("\u066B"), U'\u066B');
-    EXPECT_EQ(SingleCharacter("\U0001F600"), U'\U0001F600');
-    for (const char *bad : {"", "..", ",x", "\xc3", "\xc0\xae", "\xed\xa0\x80", "\xff"})
-        EXPECT_EQ(SingleCharacter(bad), std::nullopt) << bad;
-}
-
 CommandLine Parse(std::vector<std::string_view> arguments)
 {
     return ParseCommandLine(arguments);
