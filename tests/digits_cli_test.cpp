@@ -1,6 +1,7 @@
 // The command-line calculator: its parsing as functions, and the whole program as a process.
 
 #include "tarvenis-digits/calculator.h"
+#include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
 #include "tarvenis-digits/dateinput.h"
 #include "version/version.h"
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace std::string_literals;
 
 TEST(DateInput, ParsesBothFormsAndNothingElse)
 {
@@ -153,20 +156,64 @@ TEST(CommandLine, RejectsMalformedOptions)
         EXPECT_NE(Parse(arguments).usageError, "") << arguments.front();
 }
 
-// A separator that would break a line of the table or hide itself is refused; any visible one
-// goes.
-TEST(CommandLine, RefusesInvisibleDecimalSeparators)
+// A separator that would break a line of the table, hide itself, read as a figure or change the
+// character before it is refused, with the reason; a letter, punctuation or symbol goes.
+TEST(CommandLine, TakesOnlyAVisibleCharacterThatIsNoFigureAsDecimalSeparator)
 {
-    for (const std::string_view separator :
-         {"\n", "\r", "\t", "\x7f", "\u0085", "\u009B", "\u200B", "\u200E", "\u202E", "\u2066",
-          "\uFEFF", "\u2028", "\u2029", " ", "\u00A0", "\u2009", "\u3000"}) {
-        const CommandLine line = Parse({"--decimal-separator", separator});
-        EXPECT_NE(line.usageError.find("must be a visible character"), std::string::npos)
-            << QuoteForMessage(separator);
-        EXPECT_EQ(line.usageError.find_first_of("\n\r\t"), std::string::npos);
+    const struct {
+        std::string_view separator;
+        const char *reason;
+    } refused[] = {
+        {"5", "U+0035 is a figure"},
+        {"\u0665", "U+0665 is a figure"}, // Arabic-Indic five
+        {"\u00BD", "U+00BD is a figure"}, // one half
+        {"\u2167", "U+2167 is a figure"}, // Roman numeral eight
+        {"\u0301", "U+0301 is a combining or enclosing mark"},
+        {"\u20DD", "U+20DD is a combining or enclosing mark"},
+        {"\u0903", "U+0903 is a combining or enclosing mark"},
+        {"\n", "U+000A is invisible"},
+        {"\x7f", "U+007F is invisible"},
+        {"\u009B", "U+009B is invisible"},
+        {"\u200B", "U+200B is invisible"},
+        {"\u202E", "U+202E is invisible"},
+        {"\uFEFF", "U+FEFF is invisible"},
+        {"\u2028", "U+2028 is invisible"},
+        {" ", "U+0020 is invisible"},
+        {"\u00A0", "U+00A0 is invisible"},
+        {"\u3000", "U+3000 is invisible"},
+        {"\u3164", "U+3164 is invisible"}, // Hangul filler
+        {"\u115F", "U+115F is invisible"},
+        {"\uFFA0", "U+FFA0 is invisible"},
+        {"\u2800", "U+2800 is invisible"}, // blank Braille pattern
+        {"\U000E0041", "U+E0041 is invisible"},
+        {"\u0378", "U+0378 is no assigned character"},
+        {"\uFFFE", "U+FFFE is no assigned character"},
+        {"\uFDD0", "U+FDD0 is no assigned character"},
+        {"\U0010FFFF", "U+10FFFF is no assigned character"},
+        {"\uE000", "U+E000 is a private-use character"},
+        {"\U000F0000", "U+F0000 is a private-use character"},
+    };
+    for (const auto &c : refused) {
+        const std::string error = Parse({"--decimal-separator", c.separator}).usageError;
+        EXPECT_NE(error.find("must be a visible character that is not a figure: "s + c.reason),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(error.find_first_of("\n\r\t"), std::string::npos);
     }
-    for (const std::string_view separator : {",", "\"", "\u00B7", "\u066B", "\U0001F600"})
+    for (const std::string_view separator :
+         {",", "\"", "\u00B7", "\u066B", "\u2396", "\u0416", "\U0001F600"})
         EXPECT_EQ(Parse({"--decimal-separator", separator}).usageError, "") << separator;
+}
+
+// The hand-kept list of hiders that messages escape is a part of what the table calls invisible.
+TEST(CharacterClass, EveryCharacterThatMessagesEscapeIsInvisible)
+{
+    for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
+        if (IsControlOrFormat(codePoint)) {
+            ASSERT_EQ(ClassOf(codePoint), CharacterClass::Invisible)
+                << std::hex << static_cast<unsigned>(codePoint);
+        }
+    }
 }
 
 // Runs the calculator with `input` on standard input; stdout and stderr are captured whole.
@@ -452,12 +499,12 @@ TEST_F(CalculatorProcess, RefusesWrongOptionsBeforeDoingAnything)
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "tarvenis-digits: unknown format 'xml' (table, csv or json)\n"
                            "Try 'tarvenis-digits --help' for more information.\n");
-    outcome = Run({"--decimal-separator", "\n", "05.07.1985"});
+    outcome = Run({"--decimal-separator", "5", "05.07.1985"});
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err,
-              "tarvenis-digits: the decimal separator must be a visible character, not '\\n'\n"
-              "Try 'tarvenis-digits --help' for more information.\n");
+    EXPECT_EQ(outcome.err, "tarvenis-digits: the decimal separator must be a visible character "
+                           "that is not a figure: U+0035 is a figure\n"
+                           "Try 'tarvenis-digits --help' for more information.\n");
     EXPECT_EQ(Run({"--help"}).exitCode, 0);
     EXPECT_NE(Run({"--help"}).out.find("Usage: tarvenis-digits"), std::string::npos);
     EXPECT_EQ(Run({"--version"}).out, "tarvenis-digits " TARVENIS_VERSION "\n");

@@ -133,17 +133,6 @@ bool IsControlOrFormat(char32_t codePoint)
                                });
 }
 
-bool IsSpaceSeparator(char32_t codePoint)
-{
-    return InRanges(codePoint, {{0x0020, 0x0020},
-                                {0x00A0, 0x00A0},
-                                {0x1680, 0x1680},
-                                {0x2000, 0x200A},
-                                {0x202F, 0x202F},
-                                {0x205F, 0x205F},
-                                {0x3000, 0x3000}});
-}
-
 std::string QuoteForMessage(std::string_view text, bool cut)
 {
     std::string out;

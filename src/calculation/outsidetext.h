@@ -42,9 +42,6 @@ std::optional<char32_t> SingleCharacter(std::string_view text);
 // paragraph separators.
 bool IsControlOrFormat(char32_t codePoint);
 
-// The space separators: the space, the no-break space and the typographic spaces.
-bool IsSpaceSeparator(char32_t codePoint);
-
 // `text` made safe for one line of a message: every character that IsControlOrFormat names is
 // written as an escape ("\t", "\n", "\r", "\x1B", "\u202E", "\U000E0001"), every byte that is
 // not UTF-8 as "\xFF", and anything beyond 64 characters is cut and marked by "...". With `cut`,
