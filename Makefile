@@ -37,7 +37,7 @@ bench: deps
 
 # Runs each libFuzzer target for FUZZ_SECONDS, starting from the seeds in tests/fuzz/corpus.
 FUZZ_SECONDS ?= 60
-FUZZERS = textdate dateline commandline
+FUZZERS = textdate dateline commandline datelistfile
 fuzz: deps
 	$(call CONFIGURE,fuzz)
 	$(call BUILD,fuzz)

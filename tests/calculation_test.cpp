@@ -1,4 +1,5 @@
 #include "calculation/birthdigits.h"
+#include "calculation/outsidetext.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,89 @@ std::string FirstBrokenInvariant(const BirthDigits &digits, int year)
 }
 
 // Labelled "slow" in CTest, so that `ctest -LE slow` leaves it out.
+TEST(OutsideText, QuotesTextSafelyForMessages)
+{
+    const struct {
+        const char *what;
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"plain", "31.02.2001", "31.02.2001"},
+        {"Cyrillic", "\u0434\u0430\u0442\u0430", "\u0434\u0430\u0442\u0430"},
+        {"spaces", "a b\u00A0c\u3000d", "a b\u00A0c\u3000d"},
+        {"beyond the first plane", "\U0001F600", "\U0001F600"},
+        {"C0 controls and DEL", "a\tb\x1b[2Jc\x7f\r\n", "a\\tb\\x1B[2Jc\\x7F\\r\\n"},
+        {"not UTF-8", "bad \xff\xc3 utf8 \xed\xa0\x80", "bad \\xFF\\xC3 utf8 \\xED\\xA0\\x80"},
+        {"C1 controls",
+         "\u0080\u0085\u009B"
+         "2J\u009F",
+         "\\u0080\\u0085\\u009B2J\\u009F"},
+        {"bidirectional embeddings and overrides", "\u202A\u202B\u202C\u202D\u202E",
+         "\\u202A\\u202B\\u202C\\u202D\\u202E"},
+        {"bidirectional isolates", "\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
+        {"marks", "\u200E\u200F\u061C", "\\u200E\\u200F\\u061C"},
+        {"zero-width and format characters", "\u200B\u200C\u200D\u2060\u00AD\uFEFF",
+         "\\u200B\\u200C\\u200D\\u2060\\u00AD\\uFEFF"},
+        {"line and paragraph separators", "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
+        {"tags", "\U000E0001\U000E0020\U000E0041\U000E007F",
+         "\\U000E0001\\U000E0020\\U000E0041\\U000E007F"},
+        {"shorthand format controls", "\U0001BCA0\U0001BCA3", "\\U0001BCA0\\U0001BCA3"},
+        {"musical format controls", "\U0001D173\U0001D17A", "\\U0001D173\\U0001D17A"},
+        {"a sequence cut by the end of the text", "ab\xF0\x9F\x98", "ab\\xF0\\x9F\\x98"},
+        {"a byte-order mark inside",
+         "a\xEF\xBB\xBF"
+         "b",
+         "a\\uFEFFb"},
+        {"64 characters", std::string(64, 'x'), std::string(64, 'x')},
+        {"65 characters", std::string(65, 'x'), std::string(64, 'x') + "..."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.what;
+    EXPECT_EQ(QuoteForMessage("05.07.1985", true), "05.07.1985...");
+    EXPECT_EQ(QuoteForMessage(std::string(70, '\x01')).size(), 64u * 4 + 3);
+}
+
+TEST(OutsideText, SingleCharacterAcceptsExactlyOneCodePoint)
+{
+    EXPECT_EQ(SingleCharacter(","), U',');
+    EXPECT_EQ(SingleCharacter("\u066B"), U'\u066B');
+    EXPECT_EQ(SingleCharacter("\U0001F600"), U'\U0001F600');
+    for (const char *bad : {"", "..", ",x", "\xc3", "\xc0\xae", "\xed\xa0\x80", "\xff"})
+        EXPECT_EQ(SingleCharacter(bad), std::nullopt) << bad;
+}
+
+TEST(OutsideText, TellsWellFormedUtf8)
+{
+    const struct {
+        std::string text;
+        bool utf8;
+    } cases[] = {
+        {"", true},
+        {"05.07.1985\n", true},
+        {"\u0434\u0430\U0001F600\U0010FFFF", true},
+        {std::string("a\0b", 3), true},
+        {"05.07.1985\n\xF3", false}, // cut by the end of the text
+        {"05.07.1985\n\xF3\n", false},
+        {"\xE2\x80", false},
+        {"\xC0\xAF", false},         // overlong
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
+        {"\x80", false},
+        {"\xFF", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IsUtf8(c.text), c.utf8) << QuoteForMessage(c.text);
+}
+
+TEST(OutsideText, SkipsOnlyALeadingByteOrderMark)
+{
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF"
+                                   "05.07.1985"),
+              "05.07.1985");
+    EXPECT_EQ(WithoutByteOrderMark("05.07.1985\xEF\xBB\xBF"), "05.07.1985\xEF\xBB\xBF");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
+}
+
 TEST(CalculateBirthDigits, EveryDateOfTheCalendarKeepsTheInvariants)
 {
     int dates = 0;

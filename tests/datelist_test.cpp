@@ -150,9 +150,22 @@ private slots:
                           "abc\n") +
                    QByteArray(100, 'z') + "\n01.03.1999\n"
             << QStringList{"01.03.1999"}
-            << QStringLiteral("(3):\nстрока 1: «x\\ty\\u001b[2J»\nстрока 2: «\\u202eabc»\n"
-                              "строка 3: «%1…»")
-                   .arg(QString(40, QLatin1Char('z')));
+            << QStringLiteral("(3):\nстрока 1: «x\\ty\\x1B[2J»\nстрока 2: «\\u202Eabc»\n"
+                              "строка 3: «%1...»")
+                   .arg(QString(64, QLatin1Char('z')));
+        QTest::newRow("hiders beyond the first plane")
+            << QByteArray("a\xF3\xA0\x80\x81\xF3\xA0\x81\x81"
+                          "b\xF0\x9B\xB2\xA0\xF0\x9D\x85\xB3\n")
+            << QStringList{}
+            << QStringLiteral("строка 1: «a\\U000E0001\\U000E0041b\\U0001BCA0\\U0001D173»");
+        QTest::newRow("a date with more blanks before it than a line can hold")
+            << QByteArray(5000, ' ') + "01.03.1999\n02.03.1999\n"
+            << QStringList{"02.03.1999"} << QStringLiteral("(1):\nстрока 1: «...»");
+        QTest::newRow("markup is no markup")
+            << QByteArray("<img src=/dev/zero>\n<a href=\"http://example.org\">x</a>\n")
+            << QStringList{}
+            << QStringLiteral("строка 1: «<img src=/dev/zero>»\n"
+                              "строка 2: «<a href=\"http://example.org\">x</a>»");
         QTest::newRow("only the first five named")
             << QByteArray("a\nb\nc\nd\ne\nf\ng\n") << QStringList{}
             << QStringLiteral("(7):\nстрока 1: «a»\nстрока 2: «b»\nстрока 3: «c»\nстрока 4: "
@@ -163,7 +176,7 @@ private slots:
         QTest::newRow("a BOM that does not start the file")
             << QByteArray("01.03.1999\n\xEF\xBB\xBF"
                           "02.03.1999\n")
-            << QStringList{"01.03.1999"} << QStringLiteral("строка 2: «\\ufeff02.03.1999»");
+            << QStringList{"01.03.1999"} << QStringLiteral("строка 2: «\\uFEFF02.03.1999»");
     }
 
     void reportsLinesWithoutADate()
@@ -194,6 +207,8 @@ private slots:
                                   << QStringLiteral("это не текст в кодировке UTF-8");
         QTest::newRow("invalid UTF-8") << QByteArray("01.03.1999\n\xC0\xAF\n02.03.1999\n")
                                        << QStringLiteral("это не текст в кодировке UTF-8");
+        QTest::newRow("a sequence cut by the end of the file")
+            << QByteArray("01.03.1999\n\xF3") << QStringLiteral("это не текст в кодировке UTF-8");
         QByteArray huge;
         for (int i = 0; i < 400'000; ++i)
             huge += "01.03.1999\n";
@@ -268,8 +283,18 @@ private slots:
         QVERIFY(rows[3].startsWith("29.07.4000,11628000,"));
     }
 
+    // A disk that fills part-way through the save gives the same reason as one full from the
+    // start.
+    void aFailedSaveLeavesTheOldFileAndIsReported_data()
+    {
+        QTest::addColumn<int>("roomLeft");
+        QTest::newRow("no room at all") << 0;
+        QTest::newRow("room for part of the list") << 4;
+    }
+
     void aFailedSaveLeavesTheOldFileAndIsReported()
     {
+        QFETCH(int, roomLeft);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("family.txt"));
         QVERIFY(WriteTestFile(path, "01.03.1999\n"));
@@ -292,13 +317,13 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         {
-            const FileSizeLimit fullDisk(4);
+            const FileSizeLimit fullDisk(static_cast<rlim_t>(roomLeft));
             UseListMenu(driver, saveEntry);
         }
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.icon, QMessageBox::Warning);
-        QVERIFY2(seen.text.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ").arg(path)),
-                 qPrintable(seen.text));
+        QCOMPARE(seen.text, QStringLiteral("Не удалось сохранить файл «%1»: %2.")
+                                .arg(path, qt_error_string(EFBIG)));
         QCOMPARE(ReadTestFile(path), QByteArray("01.03.1999\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"family.txt"});
     }
@@ -313,16 +338,28 @@ private slots:
         QTest::newRow("dates and a file, repeats left out")
             << QStringList{"05.07.1985", "FOLDER/family.txt", "1999-03-02"}
             << QStringList{"05.07.1985", "01.03.1999", "02.03.1999"} << QStringList{};
-        QTest::newRow("bad ones among good ones")
-            << QStringList{"31.02.2001",  "05.07.1985",     "FOLDER/missing.txt", "FOLDER",
-                           "FOLDER/pipe", "FOLDER/bad.txt", "1979-12-25"}
-            << QStringList{"05.07.1985", "01.03.1999", "25.12.1979"}
+        QTest::newRow("bad arguments among good ones")
+            << QStringList{"31.02.2001", "05.07.1985", "FOLDER/missing.txt", "FOLDER", "1979-12-25"}
+            << QStringList{"05.07.1985", "25.12.1979"}
             << QStringList{"«31.02.2001» — не допустимая дата и не файл.",
                            "«FOLDER/missing.txt» — не допустимая дата и не файл.",
-                           "Не удалось открыть файл «FOLDER»: это папка.",
-                           "Не удалось открыть файл «FOLDER/pipe»: это не обычный файл.",
+                           "Не удалось открыть файл «FOLDER»: это папка."};
+        QTest::newRow("bad files among good ones")
+            << QStringList{"FOLDER/pipe", "05.07.1985", "FOLDER/bad.txt"}
+            << QStringList{"05.07.1985", "01.03.1999"}
+            << QStringList{"Не удалось открыть файл «FOLDER/pipe»: это не обычный файл.",
                            "Файл «FOLDER/bad.txt»: строки без допустимой даты не добавлены "
                            "(1):\nстрока 2: «abc»"};
+        QTest::newRow("many bad arguments: the first few named")
+            << QStringList{"a", "b", "c", "05.07.1985", "d", "e"} << QStringList{"05.07.1985"}
+            << QStringList{"«a» — не допустимая дата и не файл.",
+                           "«b» — не допустимая дата и не файл.",
+                           "«c» — не допустимая дата и не файл.", "и ещё 2"};
+        QTest::newRow("a long argument cut")
+            << QStringList{QString(3000, QLatin1Char('x')), "05.07.1985"}
+            << QStringList{"05.07.1985"}
+            << QStringList{QStringLiteral("«%1...» — не допустимая дата и не файл.")
+                               .arg(QString(64, QLatin1Char('x')))};
     }
 
     void startsWithTheArgumentsDatesAndFiles()
@@ -365,6 +402,36 @@ private slots:
         QCOMPARE(driver.chartedDate(), QString());
         QCOMPARE(driver.drawings->count(), 0);
         QVERIFY(driver.picker->hasFocus());
+    }
+
+    // A file name is outside text as much as a line: escaped, cut, and never taken as markup.
+    void namesFilesSafely_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("markup") << QStringLiteral("<b>zero.txt") << QStringLiteral("<b>zero.txt");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("\u202Etxt.exe") << QStringLiteral("\\u202Etxt.exe");
+        QTest::newRow("newline") << QStringLiteral("a\nb.txt") << QStringLiteral("a\\nb.txt");
+        QTest::newRow("arg() markers") << QStringLiteral("%2%3.txt") << QStringLiteral("%2%3.txt");
+    }
+
+    void namesFilesSafely()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QVERIFY(WriteTestFile(path, "05.07.1985\n<img src=/dev/zero>\n"));
+        MainWindowDriver driver;
+
+        const ErrorBoxSeen seen =
+            AnswerErrorBoxes([&driver, &path] { driver.window->openStartupArguments({path}); });
+        QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QStringLiteral("Файл «%1/%2»: строки без допустимой даты не добавлены "
+                                           "(1):\nстрока 2: «<img src=/dev/zero>»")
+                                .arg(folder.path(), shown));
     }
 
     void addsWhatIsDroppedOntoTheList_data()

@@ -1,6 +1,7 @@
 // The command-line calculator: its parsing as functions, and the whole program as a process.
 
 #include "tarvenis-digits/calculator.h"
+#include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
 #include "tarvenis-digits/dateinput.h"
 #include "version/version.h"
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace std::string_literals;
 
 TEST(DateInput, ReadsTheDateFormsAndNothingElse)
 {
@@ -96,49 +99,6 @@ TEST(DateInput, TrimsBlanksAndWritesDateText)
     EXPECT_EQ(TrimBlanks(" \t \r"), "");
     EXPECT_EQ(DateText({5, 7, 985}), "05.07.0985");
     EXPECT_EQ(DateText({31, 12, 9999}), "31.12.9999");
-}
-
-TEST(DateInput, QuotesTextSafelyForMessages)
-{
-    const struct {
-        const char *what;
-        std::string text;
-        std::string quoted;
-    } cases[] = {
-        {"plain", "31.02.2001", "31.02.2001"},
-        {"Cyrillic", "\u0434\u0430\u0442\u0430", "\u0434\u0430\u0442\u0430"},
-        {"spaces", "a b\u00A0c\u3000d", "a b\u00A0c\u3000d"},
-        {"beyond the first plane", "\U0001F600", "\U0001F600"},
-        {"C0 controls and DEL", "a\tb\x1b[2Jc\x7f\r\n", "a\\tb\\x1B[2Jc\\x7F\\r\\n"},
-        {"not UTF-8", "bad \xff\xc3 utf8 \xed\xa0\x80", "bad \\xFF\\xC3 utf8 \\xED\\xA0\\x80"},
-        {"C1 controls",
-         "\u0080\u0085\u009B"
-         "2J\u009F",
-         "\\u0080\\u0085\\u009B2J\\u009F"},
-        {"bidirectional embeddings and overrides", "\u202A\u202B\u202C\u202D\u202E",
-         "\\u202A\\u202B\\u202C\\u202D\\u202E"},
-        {"bidirectional isolates", "\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
-        {"marks", "\u200E\u200F\u061C", "\\u200E\\u200F\\u061C"},
-        {"zero-width and format characters", "\u200B\u200C\u200D\u2060\u00AD\uFEFF",
-         "\\u200B\\u200C\\u200D\\u2060\\u00AD\\uFEFF"},
-        {"line and paragraph separators", "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
-        {"tags", "\U000E0001\U000E0041", "\\U000E0001\\U000E0041"},
-        {"64 characters", std::string(64, 'x'), std::string(64, 'x')},
-        {"65 characters", std::string(65, 'x'), std::string(64, 'x') + "..."},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.what;
-    EXPECT_EQ(QuoteForMessage("05.07.1985", true), "05.07.1985...");
-    EXPECT_EQ(QuoteForMessage(std::string(70, '\x01')).size(), 64u * 4 + 3);
-}
-
-TEST(DateInput, SingleCharacterAcceptsExactlyOneCodePoint)
-{
-    EXPECT_EQ(SingleCharacter(","), U',');
-    EXPECT_EQ(SingleCharacter("\u066B"), U'\u066B');
-    EXPECT_EQ(SingleCharacter("\U0001F600"), U'\U0001F600');
-    for (const char *bad : {"", "..", ",x", "\xc3", "\xc0\xae", "\xed\xa0\x80", "\xff"})
-        EXPECT_EQ(SingleCharacter(bad), std::nullopt) << bad;
 }
 
 CommandLine Parse(std::vector<std::string_view> arguments)
@@ -237,20 +197,64 @@ TEST(CommandLine, RejectsMalformedOptions)
         EXPECT_NE(Parse(arguments).usageError, "") << arguments.front();
 }
 
-// A separator that would break a line of the table or hide itself is refused; any visible one
-// goes.
-TEST(CommandLine, RefusesInvisibleDecimalSeparators)
+// A separator that would break a line of the table, hide itself, read as a figure or change the
+// character before it is refused, with the reason; a letter, punctuation or symbol goes.
+TEST(CommandLine, TakesOnlyAVisibleCharacterThatIsNoFigureAsDecimalSeparator)
 {
-    for (const std::string_view separator :
-         {"\n", "\r", "\t", "\x7f", "\u0085", "\u009B", "\u200B", "\u200E", "\u202E", "\u2066",
-          "\uFEFF", "\u2028", "\u2029", " ", "\u00A0", "\u2009", "\u3000"}) {
-        const CommandLine line = Parse({"--decimal-separator", separator});
-        EXPECT_NE(line.usageError.find("must be a visible character"), std::string::npos)
-            << QuoteForMessage(separator);
-        EXPECT_EQ(line.usageError.find_first_of("\n\r\t"), std::string::npos);
+    const struct {
+        std::string_view separator;
+        const char *reason;
+    } refused[] = {
+        {"5", "U+0035 is a figure"},
+        {"\u0665", "U+0665 is a figure"}, // Arabic-Indic five
+        {"\u00BD", "U+00BD is a figure"}, // one half
+        {"\u2167", "U+2167 is a figure"}, // Roman numeral eight
+        {"\u0301", "U+0301 is a combining or enclosing mark"},
+        {"\u20DD", "U+20DD is a combining or enclosing mark"},
+        {"\u0903", "U+0903 is a combining or enclosing mark"},
+        {"\n", "U+000A is invisible"},
+        {"\x7f", "U+007F is invisible"},
+        {"\u009B", "U+009B is invisible"},
+        {"\u200B", "U+200B is invisible"},
+        {"\u202E", "U+202E is invisible"},
+        {"\uFEFF", "U+FEFF is invisible"},
+        {"\u2028", "U+2028 is invisible"},
+        {" ", "U+0020 is invisible"},
+        {"\u00A0", "U+00A0 is invisible"},
+        {"\u3000", "U+3000 is invisible"},
+        {"\u3164", "U+3164 is invisible"}, // Hangul filler
+        {"\u115F", "U+115F is invisible"},
+        {"\uFFA0", "U+FFA0 is invisible"},
+        {"\u2800", "U+2800 is invisible"}, // blank Braille pattern
+        {"\U000E0041", "U+E0041 is invisible"},
+        {"\u0378", "U+0378 is no assigned character"},
+        {"\uFFFE", "U+FFFE is no assigned character"},
+        {"\uFDD0", "U+FDD0 is no assigned character"},
+        {"\U0010FFFF", "U+10FFFF is no assigned character"},
+        {"\uE000", "U+E000 is a private-use character"},
+        {"\U000F0000", "U+F0000 is a private-use character"},
+    };
+    for (const auto &c : refused) {
+        const std::string error = Parse({"--decimal-separator", c.separator}).usageError;
+        EXPECT_NE(error.find("must be a visible character that is not a figure: "s + c.reason),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(error.find_first_of("\n\r\t"), std::string::npos);
     }
-    for (const std::string_view separator : {",", "\"", "\u00B7", "\u066B", "\U0001F600"})
+    for (const std::string_view separator :
+         {",", "\"", "\u00B7", "\u066B", "\u2396", "\u0416", "\U0001F600"})
         EXPECT_EQ(Parse({"--decimal-separator", separator}).usageError, "") << separator;
+}
+
+// The hand-kept list of hiders that messages escape is a part of what the table calls invisible.
+TEST(CharacterClass, EveryCharacterThatMessagesEscapeIsInvisible)
+{
+    for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
+        if (IsControlOrFormat(codePoint)) {
+            ASSERT_EQ(ClassOf(codePoint), CharacterClass::Invisible)
+                << std::hex << static_cast<unsigned>(codePoint);
+        }
+    }
 }
 
 // Runs the calculator with `input` on standard input; stdout and stderr are captured whole.
@@ -536,12 +540,12 @@ TEST_F(CalculatorProcess, RefusesWrongOptionsBeforeDoingAnything)
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "tarvenis-digits: unknown format 'xml' (table, csv or json)\n"
                            "Try 'tarvenis-digits --help' for more information.\n");
-    outcome = Run({"--decimal-separator", "\n", "05.07.1985"});
+    outcome = Run({"--decimal-separator", "5", "05.07.1985"});
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err,
-              "tarvenis-digits: the decimal separator must be a visible character, not '\\n'\n"
-              "Try 'tarvenis-digits --help' for more information.\n");
+    EXPECT_EQ(outcome.err, "tarvenis-digits: the decimal separator must be a visible character "
+                           "that is not a figure: U+0035 is a figure\n"
+                           "Try 'tarvenis-digits --help' for more information.\n");
     EXPECT_EQ(Run({"--help"}).exitCode, 0);
     EXPECT_NE(Run({"--help"}).out.find("Usage: tarvenis-digits"), std::string::npos);
     EXPECT_EQ(Run({"--version"}).out, "tarvenis-digits " TARVENIS_VERSION "\n");

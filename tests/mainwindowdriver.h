@@ -278,7 +278,8 @@ private:
     QTimer m_poll;
 };
 
-// What the error boxes showed while an action ran; each was answered with OK.
+// What the error boxes showed while an action ran; each was answered with OK. Every box must show
+// its text as plain text: messages quote file names and lines from outside.
 struct ErrorBoxSeen {
     QString title;
     QString text;
@@ -294,7 +295,9 @@ inline ErrorBoxSeen AnswerErrorBoxes(const std::function<void()> &action)
         seen.text = box->text();
         seen.icon = box->icon();
         ++seen.count;
+        const Qt::TextFormat format = box->textFormat();
         box->button(QMessageBox::Ok)->click();
+        QCOMPARE(format, Qt::PlainText);
     });
     action();
     return seen;

@@ -5,10 +5,15 @@
 
 #include "calculation/birthdigits.h"
 #include "mainwindowdriver.h"
+#include "ui/datelistfile.h"
+#include "ui/datelistmenu.h"
 #include "ui/webview.h"
 
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -50,6 +55,66 @@ quint64 EnvironmentNumber(const char *name, quint64 otherwise)
     return ok ? value : otherwise;
 }
 
+// A date list as a file or dropped text: lines with dates, blanks, lines without a date and, now
+// and then, bytes that are not UTF-8, which refuse the whole text.
+struct ListText {
+    QByteArray bytes;
+    QList<QDate> dates; // what the window must take from it, in order
+    bool reported = false;
+};
+
+template <typename Below> ListText MakeListText(Below below, const QList<QDate> &pool)
+{
+    static const QByteArray badLines[] = {"abc",
+                                          "31.02.2001",
+                                          "0099-12-31",
+                                          "\xE2\x80\xAE"
+                                          "5891.70.50",
+                                          "<b>05.07.1985</b>",
+                                          "\xF3\xA0\x80\x81"};
+    ListText text;
+    if (below(2) == 0)
+        text.bytes += "\xEF\xBB\xBF";
+    for (int line = below(6); line > 0; --line) {
+        const QDate date = pool[below(int(pool.size()))];
+        switch (below(5)) {
+        case 0:
+            text.bytes += badLines[below(std::size(badLines))];
+            text.reported = true;
+            break;
+        case 1:
+            text.bytes += " \t";
+            break;
+        case 2:
+            text.bytes += date.toString(QStringLiteral("yyyy-MM-dd")).toUtf8() + " \r";
+            text.dates << date;
+            break;
+        default:
+            text.bytes += date.toString(dateFormat).toUtf8();
+            text.dates << date;
+            break;
+        }
+        text.bytes += '\n';
+    }
+    if (below(10) == 0) {
+        text.bytes += "\xC0\xAF";
+        text.dates.clear();
+        text.reported = true;
+    }
+    return text;
+}
+
+// Drops `dropped` onto the list as the mouse does; the list reads it once the drop has ended.
+void Drop(MainWindowDriver &driver, QMimeData &dropped)
+{
+    QWidget *viewport = driver.list->viewport();
+    const QPoint at = viewport->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+}
+
 } // namespace
 
 class RandomSessionTest : public QObject {
@@ -80,10 +145,25 @@ private slots:
 
         MainWindowDriver driver;
         TfrmAbout *help = driver.windows.frmAbout.get();
+        auto *listMenu = driver.window->findChild<DateListMenu *>();
+        QVERIFY(listMenu);
+        const QTemporaryDir folder;
+        const QString listPath = folder.filePath(QStringLiteral("list.txt"));
         Model model;
+        // Dates that a list file or a drop brings: appended where not listed yet; nothing else
+        // changes.
+        const auto addToModel = [&model](const QList<QDate> &dates) {
+            for (const QDate &date : dates) {
+                const QString text = date.toString(dateFormat);
+                if (!model.entries.contains(text))
+                    model.entries << text;
+            }
+        };
         for (quint64 step = 1; step <= steps; ++step) {
             QString action;
-            switch (below(12)) {
+            int boxesExpected = 0;
+            ErrorBoxSeen boxes;
+            switch (below(17)) {
             case 0:
             case 1: {
                 const QDate date = below(4) == 0 ? QDate(100, 1, 1).addDays(below(3615000))
@@ -133,7 +213,11 @@ private slots:
                 if (model.entries.isEmpty())
                     continue;
                 const int last = int(model.entries.size()) - 1;
-                const int current = model.selected;
+                // With nothing selected, Qt moves from the list's current entry, which it makes
+                // the first one whenever the list gets the focus without one (after a message
+                // box, for one); a move that stays on that entry selects nothing.
+                const int current =
+                    model.selected >= 0 ? model.selected : driver.list->currentRow();
                 const struct {
                     Qt::Key key;
                     int row;
@@ -146,7 +230,7 @@ private slots:
                 const int row = current < 0 ? 0 : move.row;
                 action = QStringLiteral("key %1").arg(QKeySequence(move.key).toString());
                 QTest::keyClick(driver.list, move.key);
-                if (row != model.selected)
+                if (row != model.selected && !(model.selected < 0 && row == current))
                     model.draw(row);
                 break;
             }
@@ -179,6 +263,80 @@ private slots:
                 model.separator = locale.separator;
                 break;
             }
+            case 12: {
+                // The open dialog would stall the session: the file goes through what the menu
+                // does with the path chosen.
+                const ListText text = MakeListText(below, pool);
+                action = QStringLiteral("open list ") + QString::fromLatin1(text.bytes.toHex());
+                QVERIFY(WriteTestFile(listPath, text.bytes));
+                boxes = AnswerErrorBoxes([&] {
+                    DateListReader reader = listMenu->reader();
+                    reader.readFile(listPath);
+                    listMenu->addDates(reader);
+                    listMenu->reportProblems(reader);
+                });
+                boxesExpected = text.reported ? 1 : 0;
+                addToModel(text.dates);
+                break;
+            }
+            case 13: {
+                action = QStringLiteral("save list");
+                QCOMPARE(WriteDateListFile(listPath, driver.entries()), QString());
+                QByteArray expected;
+                for (const QString &entry : model.entries)
+                    expected += entry.toUtf8() + '\n';
+                QCOMPARE(ReadTestFile(listPath), expected);
+                break;
+            }
+            case 14: {
+                const ListText text = MakeListText(below, pool);
+                const bool asFile = below(2) == 0;
+                action = QLatin1String(asFile ? "drop file " : "drop text ") +
+                         QString::fromLatin1(text.bytes.toHex());
+                // Dropped text comes as characters: bytes that are not UTF-8 cannot be dropped.
+                if (!asFile && text.bytes.endsWith("\xC0\xAF"))
+                    continue;
+                QMimeData dropped;
+                if (asFile) {
+                    QVERIFY(WriteTestFile(listPath, text.bytes));
+                    dropped.setUrls({QUrl::fromLocalFile(listPath)});
+                } else {
+                    dropped.setText(QString::fromUtf8(text.bytes));
+                }
+                Drop(driver, dropped);
+                boxes = AnswerErrorBoxes([] { QCoreApplication::processEvents(); });
+                boxesExpected = text.reported ? 1 : 0;
+                addToModel(text.dates);
+                break;
+            }
+            case 15: {
+                const QDate date = pool[below(int(pool.size()))];
+                action = QStringLiteral("type ") + date.toString(dateFormat);
+                // The user comes back to the main window first, when the help window has the
+                // keyboard, and tabs into the picker, which selects its day field. Not from the
+                // list: focusing it makes its first entry current, which the model does not follow.
+                driver.window->activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), driver.window);
+                driver.picker->clearFocus();
+                driver.picker->setFocus(Qt::TabFocusReason);
+                for (const QChar figure : date.toString(QStringLiteral("ddMMyyyy")))
+                    MainWindowDriver::press(QString(figure));
+                model.picker = date;
+                break;
+            }
+            case 16: {
+                // The list's context menu, left without a choice.
+                action = QStringLiteral("context menu");
+                QList<MenuEntry> entries;
+                AnswerNextMenu(entries, {});
+                QWidget *viewport = driver.list->viewport();
+                const QPoint at = viewport->rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+                QCoreApplication::sendEvent(viewport, &event);
+                QCOMPARE(entries.size(), 2);
+                QCOMPARE(entries[1].enabled, !model.entries.isEmpty());
+                break;
+            }
             }
             QCoreApplication::processEvents();
 
@@ -186,8 +344,8 @@ private slots:
                 QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(action);
             const QList<LineSeries *> series = driver.chart->seriesList();
             const bool same =
-                driver.entries() == model.entries && driver.selectedRow() == model.selected &&
-                driver.picker->date() == model.picker &&
+                boxes.count == boxesExpected && driver.entries() == model.entries &&
+                driver.selectedRow() == model.selected && driver.picker->date() == model.picker &&
                 driver.drawings->count() == model.drawings &&
                 help->isVisible() == model.helpShown &&
                 (model.chartedDate.isEmpty()
@@ -198,14 +356,19 @@ private slots:
                 QFAIL(
                     qPrintable(QStringLiteral("%1: the window differs from the model: entries [%2] "
                                               "against [%3], selected %4 against %5, chart '%6' "
-                                              "against '%7', drawings %8 against %9")
+                                              "against '%7', drawings %8 against %9, messages "
+                                              "%10 against %11, picker %12 against %13")
                                    .arg(where, driver.entries().join(QLatin1Char(' ')),
                                         model.entries.join(QLatin1Char(' ')))
                                    .arg(driver.selectedRow())
                                    .arg(model.selected)
                                    .arg(driver.chartedDate(), model.chartedDate)
                                    .arg(driver.drawings->count())
-                                   .arg(model.drawings)));
+                                   .arg(model.drawings)
+                                   .arg(boxes.count)
+                                   .arg(boxesExpected)
+                                   .arg(driver.picker->date().toString(dateFormat),
+                                        model.picker.toString(dateFormat))));
             }
         }
     }

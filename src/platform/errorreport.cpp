@@ -1,9 +1,9 @@
 #include "platform/errorreport.h"
 
 #include "platform/apptitle.h"
+#include "platform/messagebox.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cxxabi.h>
 #include <memory>
@@ -36,12 +36,12 @@ void RunHandler(QWidget *parent, const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &error) {
-        QMessageBox::critical(parent, ApplicationTitle(), ErrorBoxText(error));
+        ShowMessage(parent, QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(error));
     }
 }
 
 void ReportStartupFailure(const std::exception &error)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Application Error"),
-                          ErrorKind(error) + QStringLiteral(": ") + ErrorBoxText(error));
+    ShowMessage(nullptr, QMessageBox::Critical, QStringLiteral("Application Error"),
+                ErrorKind(error) + QStringLiteral(": ") + ErrorBoxText(error));
 }

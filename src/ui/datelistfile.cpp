@@ -1,11 +1,13 @@
 #include "ui/datelistfile.h"
 
 #include "calculation/datetext.h"
+#include "calculation/outsidetext.h"
+#include "platform/regularfile.h"
+#include "ui/quoted.h"
 #include "ui/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <string_view>
 
@@ -14,61 +16,25 @@ namespace {
 // Far beyond any list typed by hand; a larger file is taken for something else.
 constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
 constexpr int maxLinesShown = 5;
-constexpr int maxCharactersShown = 40;
+// Sources named in one message: a start with hundreds of bad arguments still fits the screen.
+constexpr int maxSourcesShown = 3;
 
-std::optional<QDate> ReadDate(std::string_view line)
+std::optional<QDate> ReadDate(std::string_view text)
 {
-    const std::optional<CalendarDate> date = ParseDate(TrimBlanks(line));
+    const std::optional<CalendarDate> date = ParseDate(TrimBlanks(text));
     if (!date)
         return std::nullopt;
     return QDate(date->year, date->month, date->day);
 }
 
-bool IsShownEscaped(QChar character)
+bool IsListText(std::string_view bytes)
 {
-    switch (character.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
+    return bytes.find('\0') == std::string_view::npos && IsUtf8(bytes);
 }
 
-// A line of the file made safe for one line of a message: controls, direction marks and the
-// like are written as escapes, and a long line is cut.
-QString QuotedLine(std::string_view line)
+std::string_view View(const QByteArray &bytes)
 {
-    // A byte-order mark kept, not skipped: here it is no mark but a stray character.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
-    QString quoted;
-    int shown = 0;
-    for (const QChar character : text) {
-        // The second half of a surrogate pair is no character of its own: never cut before it.
-        if (!character.isLowSurrogate() && shown++ == maxCharactersShown) {
-            quoted += QStringLiteral("…");
-            break;
-        }
-        if (character == QLatin1Char('\t'))
-            quoted += QStringLiteral("\\t");
-        else if (IsShownEscaped(character))
-            quoted += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            quoted += character;
-    }
-    return QStringLiteral("«%1»").arg(quoted);
-}
-
-bool IsUtf8Text(const QByteArray &bytes)
-{
-    if (bytes.contains('\0'))
-        return false;
-    QStringDecoder decoder(QStringConverter::Utf8);
-    const QString decoded = decoder(bytes);
-    return !decoder.hasError();
+    return std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 } // namespace
@@ -86,36 +52,38 @@ bool DateListReader::isListable(const QDate &date) const
 void DateListReader::readFile(const QString &path)
 {
     const auto refuse = [this, &path](const QString &reason) {
-        m_problems << QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(path, reason);
+        m_problems << QStringLiteral("Не удалось открыть файл %1: %2.").arg(Quoted(path), reason);
     };
-    const QFileInfo info(path);
-    if (info.isDir())
+    QFile file;
+    QString reason;
+    switch (OpenRegularFile(path, file, reason)) {
+    case RegularFileOpening::Folder:
         return refuse(QStringLiteral("это папка"));
-    // A named pipe or a device would block the window or never end.
-    if (info.exists() && !info.isFile())
+    case RegularFileOpening::NotRegularFile:
         return refuse(QStringLiteral("это не обычный файл"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(file.errorString());
+    case RegularFileOpening::Failed:
+        return refuse(reason);
+    case RegularFileOpening::Opened:
+        break;
+    }
     const QByteArray bytes = file.read(maxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return refuse(file.errorString());
     if (bytes.size() > maxFileBytes)
         return refuse(QStringLiteral("файл больше %1 МБ").arg(maxFileBytes / (1024 * 1024)));
-    if (!IsUtf8Text(bytes))
+    if (!IsListText(View(bytes)))
         return refuse(QStringLiteral("это не текст в кодировке UTF-8"));
-    readLines(bytes, QStringLiteral("Файл «%1»").arg(path));
+    readLines(bytes, QStringLiteral("Файл %1").arg(Quoted(path)));
 }
 
 void DateListReader::readText(const QByteArray &text, const QString &source)
 {
     if (text.size() > maxFileBytes) {
         m_problems << QStringLiteral("%1: текст больше %2 МБ.")
-                          .arg(source)
-                          .arg(maxFileBytes / (1024 * 1024));
+                          .arg(source, QString::number(maxFileBytes / (1024 * 1024)));
         return;
     }
-    if (!IsUtf8Text(text)) {
+    if (!IsListText(View(text))) {
         m_problems << QStringLiteral("%1: это не текст в кодировке UTF-8.").arg(source);
         return;
     }
@@ -125,13 +93,12 @@ void DateListReader::readText(const QByteArray &text, const QString &source)
 void DateListReader::readArgument(const QString &argument)
 {
     const QByteArray text = argument.toUtf8();
-    if (const std::optional<QDate> date = ReadDate(std::string_view(text.data(), text.size()));
-        date && isListable(*date)) {
+    if (const std::optional<QDate> date = ReadDate(View(text)); date && isListable(*date)) {
         m_dates << *date;
         return;
     }
     if (!QFileInfo::exists(argument)) {
-        m_problems << QStringLiteral("«%1» — не допустимая дата и не файл.").arg(argument);
+        m_problems << QStringLiteral("%1 — не допустимая дата и не файл.").arg(Quoted(argument));
         return;
     }
     readFile(argument);
@@ -139,33 +106,42 @@ void DateListReader::readArgument(const QString &argument)
 
 void DateListReader::readLines(const QByteArray &text, const QString &source)
 {
-    std::string_view rest(text.data(), static_cast<std::size_t>(text.size()));
-    if (rest.starts_with("\xEF\xBB\xBF"))
-        rest.remove_prefix(3);
+    std::string_view rest = WithoutByteOrderMark(View(text));
     QStringList rejected;
     int rejectedCount = 0;
     for (int number = 1; !rest.empty(); ++number) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (TrimBlanks(line).empty())
+        // A line too long to hold a date is quoted by its start, as the calculator quotes it.
+        const bool tooLong = line.size() > longestDateLine;
+        const std::string_view kept = TrimBlanks(line.substr(0, longestDateLine));
+        if (kept.empty() && !tooLong)
             continue;
-        if (const std::optional<QDate> date = ReadDate(line); date && isListable(*date)) {
+        if (const std::optional<QDate> date = ReadDate(kept);
+            !tooLong && date && isListable(*date)) {
             m_dates << *date;
             continue;
         }
         if (++rejectedCount <= maxLinesShown)
-            rejected
-                << QStringLiteral("строка %1: %2").arg(number).arg(QuotedLine(TrimBlanks(line)));
+            rejected << QStringLiteral("строка %1: %2").arg(number).arg(Quoted(kept, tooLong));
     }
     if (rejectedCount == 0)
         return;
     if (rejectedCount > maxLinesShown)
         rejected << QStringLiteral("…");
+    // One pass of arg(): a "%2" in the file name named by `source` stays as it is.
     m_problems << QStringLiteral("%1: строки без допустимой даты не добавлены (%2):\n%3")
-                      .arg(source)
-                      .arg(rejectedCount)
-                      .arg(rejected.join(QLatin1Char('\n')));
+                      .arg(source, QString::number(rejectedCount),
+                           rejected.join(QLatin1Char('\n')));
+}
+
+QString DateListReader::problems() const
+{
+    QStringList shown = m_problems.mid(0, maxSourcesShown);
+    if (m_problems.size() > maxSourcesShown)
+        shown << QStringLiteral("и ещё %1").arg(m_problems.size() - maxSourcesShown);
+    return shown.join(QStringLiteral("\n\n"));
 }
 
 QString WriteDateListFile(const QString &path, const QStringList &dates)

@@ -26,8 +26,9 @@ public:
     void readArgument(const QString &argument);
 
     const QList<QDate> &dates() const { return m_dates; }
-    // What could not be read, one paragraph for each source; empty when everything was read.
-    QString problems() const { return m_problems.join(QStringLiteral("\n\n")); }
+    // What could not be read, one paragraph for each source, the first few of them and the
+    // number of the others; empty when everything was read.
+    QString problems() const;
 
 private:
     bool isListable(const QDate &date) const;

@@ -2,6 +2,7 @@
 
 #include "platform/apptitle.h"
 #include "platform/dateformat.h"
+#include "platform/messagebox.h"
 #include "ui/datelistfile.h"
 #include "ui/datepicker.h"
 #include "ui/menucommands.h"
@@ -10,7 +11,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QSet>
 #include <QSignalBlocker>
@@ -76,7 +76,7 @@ void DateListMenu::reportProblems(const DateListReader &reader)
 {
     const QString problems = reader.problems();
     if (!problems.isEmpty())
-        QMessageBox::warning(&m_window, ApplicationTitle(), problems);
+        ShowMessage(&m_window, QMessageBox::Warning, ApplicationTitle(), problems);
 }
 
 void DateListMenu::openList()

@@ -2,12 +2,13 @@
 
 #include "platform/apptitle.h"
 #include "platform/errorreport.h"
+#include "platform/messagebox.h"
+#include "ui/quoted.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 
 void ShowCommandMenu(QWidget &window, const QPoint &globalPosition,
                      const QList<MenuCommand> &commands)
@@ -41,6 +42,6 @@ QString AskSavePath(QWidget &window, const QString &caption,
 
 void ReportFailedSave(QWidget &window, const QString &path, const QString &reason)
 {
-    QMessageBox::warning(&window, ApplicationTitle(),
-                         QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, reason));
+    ShowMessage(&window, QMessageBox::Warning, ApplicationTitle(),
+                QStringLiteral("Не удалось сохранить файл %1: %2.").arg(Quoted(path), reason));
 }

@@ -1,6 +1,7 @@
 // The calculator's options: any list of arguments (the input split at NUL bytes) is either read
 // or refused with a usage message.
 
+#include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
 #include "tarvenis-digits/dateinput.h"
 
@@ -23,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     if (line.operands.size() > arguments.size())
         std::abort();
-    // A separator that the table's lines or a terminal would not show as one character is refused.
-    if (IsControlOrFormat(line.decimalSeparator) || IsSpaceSeparator(line.decimalSeparator))
+    // A separator that the table's lines or a terminal would not show as one character, or that
+    // reads as a figure, is refused.
+    if (ClassOf(line.decimalSeparator) != CharacterClass::Visible ||
+        IsControlOrFormat(line.decimalSeparator))
         std::abort();
     for (const Operand &operand : line.operands)
         if (operand.argumentNumber < 1 ||

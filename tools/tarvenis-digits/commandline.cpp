@@ -1,7 +1,10 @@
 #include "tarvenis-digits/commandline.h"
 
+#include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/dateinput.h"
 
+#include <array>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -38,6 +41,34 @@ std::string Quoted(std::string_view text)
     quoted += QuoteForMessage(text);
     quoted += '\'';
     return quoted;
+}
+
+// "U+0301": a code point named so that the message shows it whatever it does to text.
+std::string CodePointName(char32_t codePoint)
+{
+    std::array<char, 12> name{};
+    std::snprintf(name.data(), name.size(), "U+%04X", static_cast<unsigned>(codePoint));
+    return name.data();
+}
+
+// Why `codePoint` cannot separate the decimals, or nothing when it can.
+std::string_view WhyNoSeparator(char32_t codePoint)
+{
+    switch (ClassOf(codePoint)) {
+    case CharacterClass::Visible:
+        return {};
+    case CharacterClass::Figure:
+        return "a figure";
+    case CharacterClass::Mark:
+        return "a combining or enclosing mark";
+    case CharacterClass::Invisible:
+        return "invisible (a control, format character, space or filler)";
+    case CharacterClass::Unassigned:
+        return "no assigned character";
+    case CharacterClass::PrivateUse:
+        return "a private-use character";
+    }
+    return {};
 }
 
 } // namespace
@@ -86,9 +117,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view> &arguments)
             if (!separator)
                 result.usageError =
                     "the decimal separator must be exactly one character, not " + Quoted(*value);
-            else if (IsControlOrFormat(*separator) || IsSpaceSeparator(*separator))
-                result.usageError =
-                    "the decimal separator must be a visible character, not " + Quoted(*value);
+            else if (const std::string_view why = WhyNoSeparator(*separator); !why.empty())
+                result.usageError = "the decimal separator must be a visible character that is "
+                                    "not a figure: " +
+                                    CodePointName(*separator) + " is " + std::string(why);
             else
                 result.decimalSeparator = *separator;
         } else {
@@ -114,7 +146,8 @@ Options:
   --format FORMAT            table (the default), csv or json (one object per line)
   --decimal-separator CHAR   the character between the whole part and the tenth
                              of the average caption (default: .); a visible
-                             character, not a control, format or space character
+                             character that is not a figure: a letter, a
+                             punctuation mark or a symbol
   --help                     show this help and exit
   --version                  show the version and exit
 

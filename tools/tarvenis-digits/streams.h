@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculation/outsidetext.h"
+
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -51,9 +53,9 @@ struct InputLine {
 // however long its lines are. A UTF-8 byte-order mark at the very start is skipped.
 class LineReader {
 public:
-    // Longer than any line that holds a date, blanks around it included; of a longer line only
-    // this much is kept, to quote it in a message.
-    static constexpr std::size_t keptLineLength = 4096;
+    // The longest line that can hold a date; of a longer line only this much is kept, to quote
+    // it in a message.
+    static constexpr std::size_t keptLineLength = longestDateLine;
 
     explicit LineReader(int descriptor, std::string name);
 
@@ -69,8 +71,6 @@ public:
     }
 
 private:
-    static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
     // The first newline in the bytes not searched yet, or null: a long line is searched once, not
     // once per read.
     const char *FindNewline() const
@@ -92,8 +92,8 @@ private:
     {
         const bool cut = length > keptLineLength;
         std::string_view text(m_buffer.get() + m_lineStart, cut ? keptLineLength : length);
-        if (m_atStart && text.starts_with(byteOrderMark))
-            text.remove_prefix(byteOrderMark.size());
+        if (m_atStart)
+            text = WithoutByteOrderMark(text);
         m_atStart = false;
         m_lineStart = next;
         m_searched = next;
