@@ -35,8 +35,9 @@ double Luminance(const QColor &colour)
 
 double Contrast(const QColor &a, const QColor &b)
 {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The colour of the image farthest from `background`: the strokes of text drawn on it.

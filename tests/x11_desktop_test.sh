@@ -14,7 +14,11 @@ monitor_width=1280
 runtime=$(mktemp -d)
 eval "$("$scripts/desk.sh" start two)"
 trap 'kill $running 2> /dev/null || true; "$scripts/desk.sh" stop; rm -rf "$runtime"' EXIT
-XDG_RUNTIME_DIR=$runtime "$program" 2> "$runtime/stderr" &
+# With the session bus a desktop session has; the program's own standard error apart from the
+# bus's.
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
+XDG_RUNTIME_DIR=$runtime dbus-run-session -- sh -c 'exec "$0" 2> "$1"' "$program" \
+    "$runtime/stderr" &
 running=$!
 
 fail() {
