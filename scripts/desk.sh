@@ -15,7 +15,7 @@ set -eu
 monitor_width=1280
 monitor_height=1024
 
-for tool in Xvfb openbox xdpyinfo xrandr import; do
+for tool in Xvfb openbox xrandr import; do
     command -v $tool > /dev/null ||
         { echo "desk.sh: $tool is missing; run scripts/install-deps.sh" >&2; exit 1; }
 done
@@ -77,7 +77,7 @@ stop)
     rm -f "$pids"
     ;;
 *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
