@@ -15,7 +15,7 @@ set -eu
 monitor_width=1280
 monitor_height=1024
 
-for tool in Xvfb openbox xdpyinfo xrandr import; do
+for tool in Xvfb openbox xrandr import; do
     command -v $tool > /dev/null ||
         { echo "desk.sh: $tool is missing; run scripts/install-deps.sh" >&2; exit 1; }
 done
@@ -34,30 +34,29 @@ start() {
     monitors=${1:-one}
     width=$monitor_width
     [ "$monitors" = two ] && width=$((2 * monitor_width))
-    for n in $(seq 70 99); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        # Without -noreset the server starts afresh whenever its last client leaves, and forgets
-        # the monitors.
-        Xvfb ":$n" -screen 0 "${width}x${monitor_height}x24" -nolisten tcp -noreset \
-            > /dev/null 2>&1 &
-        server=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do
-            xdpyinfo > /dev/null 2>&1 && break
-            sleep 0.1
-        done
-        if [ "$monitors" = two ]; then
-            split_into_two_monitors > /dev/null
-        fi
-        openbox > /dev/null 2>&1 &
-        manager=$!
-        sleep 0.5
-        echo "$server $manager" > "$(pids_of "$n")"
-        echo "export DISPLAY=:$n QT_QPA_PLATFORM=xcb"
-        return 0
+    # The server takes the first free display number and writes it to descriptor 3, which no
+    # other desktop starting at the same time can take from it. Without -noreset it would start
+    # afresh whenever its last client leaves, and forget the monitors.
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${width}x${monitor_height}x24" -nolisten tcp -noreset \
+        3> "$number_file" > /dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 100); do
+        [ -s "$number_file" ] && break
+        sleep 0.1
     done
-    echo "desk.sh: no free display" >&2
-    exit 1
+    n=$(cat "$number_file")
+    rm -f "$number_file"
+    [ -n "$n" ] || { echo "desk.sh: the X server did not start" >&2; exit 1; }
+    export DISPLAY=":$n"
+    if [ "$monitors" = two ]; then
+        split_into_two_monitors > /dev/null
+    fi
+    openbox > /dev/null 2>&1 &
+    manager=$!
+    sleep 0.5
+    echo "$server $manager" > "$(pids_of "$n")"
+    echo "export DISPLAY=:$n QT_QPA_PLATFORM=xcb"
 }
 
 case "${1:-}" in
@@ -78,7 +77,7 @@ stop)
     rm -f "$pids"
     ;;
 *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

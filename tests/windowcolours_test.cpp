@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,8 +35,9 @@ double Luminance(const QColor &colour)
 
 double Contrast(const QColor &a, const QColor &b)
 {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The colour of the image farthest from `background`: the strokes of text drawn on it.
@@ -57,24 +59,33 @@ class WindowColoursTest : public QObject {
     Q_OBJECT
 
 private:
-    static void AddThemes()
+    static QList<std::pair<const char *, QPalette>> Themes()
     {
-        QTest::addColumn<QPalette>("theme");
-        QTest::newRow("light") << QApplication::style()->standardPalette();
-        QTest::newRow("dark") << DarkPalette();
+        return {{"light", QApplication::style()->standardPalette()}, {"dark", DarkPalette()}};
     }
 
+    QPalette m_desktopPalette;
+
 private slots:
-    void initTestCase() { PrepareTestApplication(); }
+    void initTestCase()
+    {
+        PrepareTestApplication();
+        m_desktopPalette = QApplication::palette();
+    }
     void init()
     {
         UseKnownRegionalSettings();
         // The pointer away from where the window comes up, so that nothing starts under it.
         QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     }
-    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    void cleanup() { QApplication::setPalette(m_desktopPalette); }
 
-    void theLabelIsDarkTextOnTheOrange_data() { AddThemes(); }
+    void theLabelIsDarkTextOnTheOrange_data()
+    {
+        QTest::addColumn<QPalette>("theme");
+        for (const auto &[name, palette] : Themes())
+            QTest::newRow(name) << palette;
+    }
 
     void theLabelIsDarkTextOnTheOrange()
     {
@@ -96,9 +107,7 @@ private slots:
         QTest::addColumn<QPalette>("theme");
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("framed");
-        for (const auto &[name, palette] :
-             {std::pair{"light", QApplication::style()->standardPalette()},
-              std::pair{"dark", DarkPalette()}}) {
+        for (const auto &[name, palette] : Themes()) {
             QTest::addRow("%s, at rest", name) << palette << "rest" << false;
             QTest::addRow("%s, under the pointer", name) << palette << "hover" << true;
             QTest::addRow("%s, pressed", name) << palette << "press" << true;

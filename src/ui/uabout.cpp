@@ -12,11 +12,13 @@
 #include <QVBoxLayout>
 
 // A window of its own that belongs to the main window: window managers and Wayland compositors
-// keep it over the main window and place it by it.
+// keep it over the main window and place it by it. It is a dialog to the window system, the one
+// kind of window for which X11 names its parent (WM_TRANSIENT_FOR); it is not modal.
 TfrmAbout::TfrmAbout(QWidget *mainWindow) : QWidget(mainWindow), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     SetUpFixedWindow(*this, QStringLiteral("О программе..."), QSize(392, 373));
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     // Closing the main window ends the program, whether this window is shown or not.
     setAttribute(Qt::WA_QuitOnClose, false);
 
