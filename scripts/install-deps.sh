@@ -4,12 +4,13 @@
 set -eu
 
 packages="
-    cmake ninja-build make g++ clang libclang-rt-dev pkg-config dpkg-dev
+    cmake ninja-build make g++ clang libclang-rt-dev pkg-config dpkg-dev clang-format python3
     qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
-    qt6-translations-l10n
+    qt6-translations-l10n qt6-wayland
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth weston
+    openbox xdotool x11-utils x11-xserver-utils imagemagick
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     help2man lintian appstream
 "

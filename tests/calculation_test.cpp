@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -157,26 +156,15 @@ TEST(RoundedAverage, IsTheNearestUnitWithExactHalvesGoingUp)
     }
 }
 
-TEST(AppendAverage, WritesTheRoundedUnitsWithTheSeparator)
+TEST(AverageCaptionOf, WritesTheRoundedTenthWithTheSeparator)
 {
     for (std::int32_t count = 1; count <= 8; ++count) {
         for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum) {
             SCOPED_TRACE(std::to_string(digitSum) + " / " + std::to_string(count));
-            // Six decimals: what the double quotient gives, as nothing lies half-way there.
-            std::array<char, 32> expected;
-            const auto expectedEnd =
-                std::to_chars(expected.data(), expected.data() + expected.size(),
-                              static_cast<double>(digitSum) / count, std::chars_format::fixed, 6)
-                    .ptr;
-            ShortText<16> average;
-            AppendAverage<6>(average, digitSum, count, U'.');
-            EXPECT_EQ(average.view(), std::string_view(expected.data(), expectedEnd));
-
             const std::int32_t tenths = RoundedAverage(digitSum, count, 1);
-            ShortText<32> caption("caption: ");
-            AppendAverageCaption(caption, digitSum, count, U'\u066B');
-            EXPECT_EQ(caption.view(), "caption: " + captionLetters + std::to_string(tenths / 10) +
-                                          "\u066B" + std::to_string(tenths % 10));
+            EXPECT_EQ(AverageCaptionOf(digitSum, count, U'\u066B'),
+                      captionLetters + std::to_string(tenths / 10) + "\u066B" +
+                          std::to_string(tenths % 10));
         }
     }
 }
@@ -189,9 +177,9 @@ TEST(AppendUtf8, EncodesEveryLength)
                                {U'\u2396', "\xE2\x8E\x96"},
                                {U'\U0001F600', "\xF0\x9F\x98\x80"}};
     for (const Separator &c : cases) {
-        ShortText<8> text("x");
+        std::string text = "x";
         AppendUtf8(text, c.codePoint);
-        EXPECT_EQ(text.view(), std::string("x") + c.utf8);
+        EXPECT_EQ(text, std::string("x") + c.utf8);
     }
 }
 
@@ -211,40 +199,10 @@ TEST(FiguresOf, CountsAndAddsTheFiguresOfEveryLength)
                           {99999999, "99999999", 8, 72}};
     for (const Case &c : cases) {
         const ProductFigures figures = FiguresOf(c.product);
-        EXPECT_EQ(figures.text.view(), c.text);
+        EXPECT_EQ(figures.text, c.text);
         EXPECT_EQ(figures.count, c.count) << c.product;
         EXPECT_EQ(figures.sum, c.sum) << c.product;
     }
-}
-
-TEST(ShortText, AppendsAnotherShortTextOnlyWhereItFits)
-{
-    struct Case {
-        std::string_view start, appended;
-        std::optional<std::string_view> expected; // none: refused, and the text kept
-    };
-    const Case cases[] = {
-        {"ab", "cd", "abcd"},       // the other's whole room fits
-        {"abcde", "cd", "abcdecd"}, // only its text fits
-        {"abcdefg", "cd", std::nullopt},
-        {"", "", ""},
-    };
-    for (const Case &c : cases) {
-        ShortText<8> text(c.start);
-        const ShortText<4> other(c.appended);
-        if (c.expected) {
-            text += other;
-            EXPECT_EQ(text.view(), *c.expected);
-        } else {
-            EXPECT_THROW(text += other, std::length_error);
-            EXPECT_EQ(text.view(), c.start);
-        }
-    }
-    // What follows a whole-room copy goes right after the other's text.
-    ShortText<16> text("ab");
-    text += ShortText<4>("c");
-    text += "de";
-    EXPECT_EQ(text.view(), "abcde");
 }
 
 // The sweep below checks 3.6 million records, so these checks are plain code that describe the

@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(DateInput, ParsesBothFormsAndNothingElse)
+TEST(DateInput, ReadsTheDateFormsAndNothingElse)
 {
     const struct {
         const char *text;
@@ -39,7 +39,21 @@ TEST(DateInput, ParsesBothFormsAndNothingElse)
         {"00.01.2000", std::nullopt},
         {"01.13.2000", std::nullopt},
         {"01.01.0000", std::nullopt},
-        {"5.7.1985", std::nullopt},
+        {"5.7.1985", CalendarDate{5, 7, 1985}},
+        {"5.07.1985", CalendarDate{5, 7, 1985}},
+        {"05.7.1985", CalendarDate{5, 7, 1985}},
+        {"1.1.0001", CalendarDate{1, 1, 1}},
+        {"31.4.1985", std::nullopt},
+        {"5.7.85", std::nullopt},
+        {"5.7.19850", std::nullopt},
+        {"005.07.1985", std::nullopt},
+        {"05.007.1985", std::nullopt},
+        {".07.1985", std::nullopt},
+        {"05..1985", std::nullopt},
+        {"05.07.", std::nullopt},
+        {"5.7.198x", std::nullopt},
+        {"5.7.19.5", std::nullopt},
+        {" 5.7.1985", std::nullopt},
         {"1985-7-5", std::nullopt},
         {"05/07/1985", std::nullopt},
         {"05-07-1985", std::nullopt},
@@ -50,6 +64,33 @@ TEST(DateInput, ParsesBothFormsAndNothingElse)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ParseDate(c.text), c.expected) << c.text;
+}
+
+// Lines of files and arguments take blanks around a date; a paste may bring one line end too.
+TEST(DateInput, ReadsLinesAndPastesWithWhatSurroundsThem)
+{
+    const struct {
+        const char *text;
+        std::optional<CalendarDate> asLine;
+        std::optional<CalendarDate> asPaste;
+    } cases[] = {
+        {" 03.04.1981 ", CalendarDate{3, 4, 1981}, CalendarDate{3, 4, 1981}},
+        {"\t1979-04-03\r", CalendarDate{3, 4, 1979}, CalendarDate{3, 4, 1979}},
+        {"5.7.1986", CalendarDate{5, 7, 1986}, CalendarDate{5, 7, 1986}},
+        {"03.04.1982\n", std::nullopt, CalendarDate{3, 4, 1982}},
+        {"03.04.1982\r\n", std::nullopt, CalendarDate{3, 4, 1982}},
+        {" 03.04.1982 \n", std::nullopt, CalendarDate{3, 4, 1982}},
+        {"03.04.1982\n\n", std::nullopt, std::nullopt},
+        {"\n03.04.1982", std::nullopt, std::nullopt},
+        {"03.04.1982\n03.04.1983", std::nullopt, std::nullopt},
+        {"03. 04.1982", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"\n", std::nullopt, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ReadDateText(c.text), c.asLine) << c.text;
+        EXPECT_EQ(ReadPastedDateText(c.text), c.asPaste) << c.text;
+    }
 }
 
 TEST(DateInput, TrimsBlanksAndWritesDateText)
@@ -65,8 +106,8 @@ CommandLine Parse(std::vector<std::string_view> arguments)
     return ParseCommandLine(arguments);
 }
 
-// A CSV row is made from the product's figures and a row end kept for each N and digit sum; it
-// must say what the full record says, for dates of every length of product and any separator.
+// A CSV row is made from the product's figures alone, without the record; it must say what the
+// full record says, for dates of every length of product and any separator.
 TEST(Records, CsvRowsAgreeWithTheRecord)
 {
     for (const char32_t separator : {U'.', U',', U'"', U'\u066B'}) {
@@ -375,10 +416,10 @@ TEST_F(CalculatorProcess, ReportsInvalidDatesAndGoesOn)
     EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
     EXPECT_NE(outcome.out.find("25.12.1979,"), std::string::npos);
 
-    outcome = Run({"--format", "csv", "29.02.2001", "-", "1.1.2000"}, "05.07.1985\n");
+    outcome = Run({"--format", "csv", "29.02.2001", "-", "1.1.20"}, "05.07.1985\n");
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.err, "tarvenis-digits: argument 3: '29.02.2001' is not a valid date\n"
-                           "tarvenis-digits: argument 5: '1.1.2000' is not a valid date\n");
+                           "tarvenis-digits: argument 5: '1.1.20' is not a valid date\n");
     EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -73,6 +74,8 @@ private slots:
         QCOMPARE(help.window->minimumSize(), QSize(392, 373));
         QCOMPARE(help.window->maximumSize(), QSize(392, 373));
         QVERIFY(!(help.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // Window managers and compositors keep a transient window over its parent.
+        QCOMPARE(help.window->windowHandle()->transientParent(), driver.window->windowHandle());
         QCOMPARE(help.window->findChild<QPushButton *>(QStringLiteral("Button1"))->text(),
                  QStringLiteral("Ok"));
     }
@@ -149,6 +152,62 @@ private slots:
         QVERIFY(!help.window->isVisible());
         QVERIFY(help.view->Document());
         QVERIFY(help.view->toPlainText().contains(QStringLiteral("other page")));
+    }
+
+    // The page is read again at each showing after the window was hidden, by Ok or by its title
+    // bar, so a page changed in between shows its new text.
+    void eachShowingReadsThePageAgain_data()
+    {
+        QTest::addColumn<bool>("byOk");
+        QTest::newRow("hidden by Ok") << true;
+        QTest::newRow("closed from the title bar") << false;
+    }
+
+    void eachShowingReadsThePageAgain()
+    {
+        QFETCH(bool, byOk);
+        QTemporaryDir folder;
+        const QString page = folder.filePath(QStringLiteral("help.htm"));
+        QVERIFY(WriteTestFile(page, "<p>first text</p><p><a name=\"end\">end</a></p>"));
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        help.window->PageURL = page;
+        help.window->show();
+        QVERIFY(help.view->toPlainText().contains(QStringLiteral("first text")));
+        FollowLink(help, QStringLiteral("end"));
+
+        if (byOk)
+            QTest::mouseClick(help.window->findChild<QPushButton *>(QStringLiteral("Button1")),
+                              Qt::LeftButton);
+        else
+            help.window->close();
+        QVERIFY(!help.window->isVisible());
+        QVERIFY(WriteTestFile(page, "<p>second text</p>"));
+        help.window->show();
+        QVERIFY(help.view->toPlainText().contains(QStringLiteral("second text")));
+        QCOMPARE(help.view->source(), QUrl::fromLocalFile(page));
+    }
+
+    void enterPressesTheFocusedOkButtonOnly()
+    {
+        MainWindowDriver driver;
+        const Help help = HelpOf(driver);
+        ClickHelp(driver);
+        auto *ok = help.window->findChild<QPushButton *>(QStringLiteral("Button1"));
+        help.view->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTest::keyClick(help.view, key);
+            QVERIFY(help.window->isVisible());
+        }
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Escape);
+        QVERIFY(help.window->isVisible());
+        QTest::keyClick(ok, Qt::Key_Return);
+        QVERIFY(!help.window->isVisible());
+        ClickHelp(driver);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!help.window->isVisible());
     }
 
     void theMainWindowStaysUsableWhileHelpIsOpen()

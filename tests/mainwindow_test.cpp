@@ -32,7 +32,7 @@ private slots:
                                               (available.height() - frame.height()) / 2));
 
         QCOMPARE(driver.picker->date(), QDate::currentDate());
-        QCOMPARE(driver.picker->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+        QCOMPARE(driver.picker->text(), QDate::currentDate().toString(u"dd.MM.yyyy"));
         QVERIFY(driver.picker->hasFocus());
         QCOMPARE(driver.list->count(), 0);
         QCOMPARE(driver.selectedRow(), -1);

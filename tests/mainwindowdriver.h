@@ -5,9 +5,9 @@
 #include "app/startup.h"
 #include "chart/linechart.h"
 #include "platform/dateformat.h"
+#include "ui/datepicker.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeySequence>
@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -73,7 +74,7 @@ public:
     {
         window->show();
         QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never appeared");
-        picker = window->findChild<QDateEdit *>(QStringLiteral("dtpBirth"));
+        picker = window->findChild<DatePicker *>(QStringLiteral("dtpBirth"));
         list = window->findChild<QListWidget *>(QStringLiteral("ListBox1"));
         chart = window->findChild<LineChart *>(QStringLiteral("Chart1"));
         drawings = std::make_unique<QSignalSpy>(
@@ -95,14 +96,57 @@ public:
         clickAdd();
     }
 
-    // A key as the user presses it: to the control that has the focus. `keys` as a key sequence
-    // names one, e.g. "Tab", "Shift+Tab", "Ctrl+Space".
+    // A key as the user presses it: to the control that has the focus, or to an open popup such
+    // as the picker's calendar, which takes the keyboard while it is open. `keys` as a key
+    // sequence names one, e.g. "Tab", "Shift+Tab", "Ctrl+Space".
     static void press(const QString &keys)
     {
         const QKeyCombination key = QKeySequence(keys)[0];
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup->windowHandle(), key.key(), key.keyboardModifiers());
+            return;
+        }
         QWidget *focused = QApplication::focusWidget();
         QVERIFY2(focused, "no control has the focus");
         QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+    }
+
+    // Where the picker shows its day (0), month (1) or year (2), in the picker.
+    QPoint pickerFieldPosition(int field) const
+    {
+        auto *edit = picker->findChild<QLineEdit *>();
+        const QString text = edit->text();
+        int index = 0;
+        for (int stops = 0; stops < field && index < text.size(); ++index)
+            stops += text[index] == QLatin1Char('.');
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int x = edit->contentsRect().left() + 2 +
+                      metrics.horizontalAdvance(text.left(index)) +
+                      metrics.horizontalAdvance(QStringLiteral("0")) / 2;
+        return edit->mapTo(picker, QPoint(x, edit->height() / 2));
+    }
+
+    void clickPickerField(int field)
+    {
+        auto *edit = picker->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton, {},
+                          edit->mapFrom(picker, pickerFieldPosition(field)));
+    }
+
+    // A click on the picker's drop-down arrow.
+    void clickPickerArrow()
+    {
+        QTest::mouseClick(picker, Qt::LeftButton, {},
+                          QPoint(picker->width() - 6, picker->height() / 2));
+    }
+
+    // Notches of the mouse wheel over one of the picker's fields, up (positive) or down.
+    void turnWheelOverPicker(int field, int notches)
+    {
+        const QPoint at = pickerFieldPosition(field);
+        QWheelEvent wheel(at, picker->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(picker, &wheel);
     }
 
     // Moves from the list into the picker with `entry` (Tab or Shift+Tab), which selects its day
@@ -157,7 +201,7 @@ public:
 
     ApplicationWindows windows;
     TfrmMain *window;
-    QDateEdit *picker = nullptr;
+    DatePicker *picker = nullptr;
     QListWidget *list = nullptr;
     LineChart *chart = nullptr;
     std::unique_ptr<QSignalSpy> drawings;

@@ -316,7 +316,7 @@ private slots:
                 // keyboard, and tabs into the picker, which selects its day field. Not from the
                 // list: focusing it makes its first entry current, which the model does not follow.
                 driver.window->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(driver.window));
+                QTRY_COMPARE(QApplication::activeWindow(), driver.window);
                 driver.picker->clearFocus();
                 driver.picker->setFocus(Qt::TabFocusReason);
                 for (const QChar figure : date.toString(QStringLiteral("ddMMyyyy")))

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "platform/apptitle.h"
+#include "platform/fontsubstitutes.h"
 #include "platform/numberformat.h"
 #include "version/version.h"
 
@@ -32,6 +33,7 @@ void PrepareApplication()
     // configuration; a place that no one can create leaves it nowhere to write or read.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null/"));
+    InstallFontSubstitutes();
     new NumberFormatWatcher(qApp);
     SetApplicationTitle(QStringLiteral(TARVENIS_APPLICATION_TITLE));
     InstallQtTranslations();

@@ -1,21 +1,63 @@
 #include "calculation/birthdigits.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 // "%d%d - %dг.": position and digit are one figure each, so side by side they spell the age.
 std::string LabelText(std::int32_t position, std::int32_t digit, std::int32_t calendarYear)
 {
-    ShortText<16> label;
-    label.appendNumber(position).appendNumber(digit);
-    label += " - ";
-    label.appendNumber(calendarYear);
-    label += "\u0433.";
-    return std::string(label.view());
+    return std::to_string(position) + std::to_string(digit) + " - " + std::to_string(calendarYear) +
+           "\u0433.";
 }
 
 } // namespace
+
+ProductFigures FiguresOf(std::int32_t product)
+{
+    ProductFigures result;
+    result.text = std::to_string(product);
+    result.count = static_cast<std::int32_t>(result.text.size());
+    for (const char figure : result.text)
+        result.sum += figure - '0';
+    return result;
+}
+
+void AppendTwoFigures(std::string &text, unsigned value)
+{
+    text += static_cast<char>('0' + value / 10);
+    text += static_cast<char>('0' + value % 10);
+}
+
+void AppendUtf8(std::string &text, char32_t codePoint)
+{
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        text += byte(codePoint);
+    } else if (codePoint < 0x800) {
+        text += byte(0xC0 | (codePoint >> 6));
+        text += byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        text += byte(0xE0 | (codePoint >> 12));
+        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        text += byte(0x80 | (codePoint & 0x3F));
+    } else {
+        text += byte(0xF0 | (codePoint >> 18));
+        text += byte(0x80 | ((codePoint >> 12) & 0x3F));
+        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        text += byte(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::string AverageCaptionOf(std::int32_t digitSum, std::int32_t count, char32_t decimalSeparator)
+{
+    const std::int32_t tenths = RoundedAverage(digitSum, count, 1);
+    std::string caption = "\u0416\u0423 " + std::to_string(tenths / 10);
+    AppendUtf8(caption, decimalSeparator);
+    caption += static_cast<char>('0' + tenths % 10);
+    return caption;
+}
 
 BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalSeparator)
 {
@@ -25,17 +67,14 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
         throw std::invalid_argument("CalculateBirthDigits: decimal separator is not a character");
 
     BirthDigits result;
-    ShortText<4> keyText;
-    AppendTwoFigures(keyText, static_cast<unsigned>(day));
-    AppendTwoFigures(keyText, static_cast<unsigned>(month));
-    result.KeyText = keyText.view();
+    AppendTwoFigures(result.KeyText, static_cast<unsigned>(day));
+    AppendTwoFigures(result.KeyText, static_cast<unsigned>(month));
     result.KeyNumber = KeyNumberOf(day, month);
     result.Product = result.KeyNumber * year; // at most 3112 * 9999 = 31116888
-    const ProductFigures figures = FiguresOf(result.Product);
-    result.DigitText = figures.text.view();
+    ProductFigures figures = FiguresOf(result.Product);
     result.Points.reserve(static_cast<std::size_t>(figures.count));
     std::int32_t position = 0;
-    for (const char figure : figures.text.view()) {
+    for (const char figure : figures.text) {
         ++position;
         const std::int32_t digit = figure - '0';
         const std::int32_t age = 10 * position + digit;
@@ -43,10 +82,9 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
         result.Points.push_back(
             {position, digit, age, calendarYear, LabelText(position, digit, calendarYear)});
     }
+    result.DigitText = std::move(figures.text);
     result.DigitSum = figures.sum;
     result.Average = static_cast<double>(result.DigitSum) / figures.count;
-    ShortText<16> caption;
-    AppendAverageCaption(caption, result.DigitSum, figures.count, decimalSeparator);
-    result.AverageCaption = caption.view();
+    result.AverageCaption = AverageCaptionOf(result.DigitSum, figures.count, decimalSeparator);
     return result;
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "calculation/shorttext.h"
-
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The numerology of a birth date: the day and month written as a four-figure number (day
@@ -61,7 +57,7 @@ inline bool IsValidCalendarDate(int day, int month, int year)
 BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalSeparator = U'.');
 
 // The parts of the calculation that the record is made of, for callers that need only some of
-// its fields, such as the calculator's CSV rows: they come from the same definition without a
+// its fields, such as the calculator's rows: they come from the same definition without a
 // record's texts and points.
 
 // 100 * day + month: KeyText read as a number.
@@ -75,24 +71,13 @@ inline constexpr std::size_t maxProductFigures = 8;
 
 // The decimal figures of a product (DigitText), with their count (N) and their sum (DigitSum).
 struct ProductFigures {
-    ShortText<maxProductFigures> text;
+    std::string text;
     std::int32_t count = 0;
     std::int32_t sum = 0;
 };
 
 // `product` from 0 to 99,999,999.
-inline ProductFigures FiguresOf(std::int32_t product)
-{
-    ProductFigures result;
-    result.text.appendNumber(product);
-    result.count = static_cast<std::int32_t>(result.text.size());
-    // Every place the text has room for is visited, figure or not: a loop of fixed length is
-    // added up in a few vector steps, where one of the product's length takes a step a figure.
-    const std::string_view text = result.text.view();
-    for (std::size_t place = 0; place < maxProductFigures; ++place)
-        result.sum += place < text.size() ? text[place] - '0' : 0;
-    return result;
-}
+ProductFigures FiguresOf(std::int32_t product);
 
 constexpr std::int32_t PowerOfTen(int exponent)
 {
@@ -119,59 +104,12 @@ constexpr bool IsUnicodeScalar(char32_t codePoint)
 }
 
 // Appends `value`, from 0 to 99, as two figures, as "%02d" writes it: the day and the month in
-// KeyText and in a date's text. Declared inline, as the calculator writes four of them for each
-// date, and the compiler would otherwise leave it a call.
-template <typename Text> inline void AppendTwoFigures(Text &text, unsigned value)
-{
-    text += static_cast<char>('0' + value / 10);
-    text += static_cast<char>('0' + value % 10);
-}
+// KeyText and in a date's text.
+void AppendTwoFigures(std::string &text, unsigned value);
 
 // Appends `codePoint`, a Unicode scalar value, in UTF-8.
-template <typename Text> void AppendUtf8(Text &text, char32_t codePoint)
-{
-    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
-    if (codePoint < 0x80) {
-        text += byte(codePoint);
-    } else if (codePoint < 0x800) {
-        text += byte(0xC0 | (codePoint >> 6));
-        text += byte(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        text += byte(0xE0 | (codePoint >> 12));
-        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
-        text += byte(0x80 | (codePoint & 0x3F));
-    } else {
-        text += byte(0xF0 | (codePoint >> 18));
-        text += byte(0x80 | ((codePoint >> 12) & 0x3F));
-        text += byte(0x80 | ((codePoint >> 6) & 0x3F));
-        text += byte(0x80 | (codePoint & 0x3F));
-    }
-}
+void AppendUtf8(std::string &text, char32_t codePoint);
 
-// Appends digitSum / count rounded to `decimals` places (1 to 6) as RoundedAverage does: the
-// whole part, the separator and exactly `decimals` figures. `Text` is a ShortText.
-template <int decimals, typename Text>
-void AppendAverage(Text &text, std::int32_t digitSum, std::int32_t count, char32_t decimalSeparator)
-{
-    static_assert(decimals >= 1 && decimals <= 6);
-    constexpr std::int32_t scale = PowerOfTen(decimals);
-    const std::int32_t units = RoundedAverage(digitSum, count, decimals);
-    text.appendNumber(units / scale);
-    AppendUtf8(text, decimalSeparator);
-    // The decimals, leading zeros included, from the last one back.
-    std::array<char, decimals> figures;
-    std::int32_t rest = units % scale;
-    for (auto figure = figures.rbegin(); figure != figures.rend(); ++figure, rest /= 10)
-        *figure = static_cast<char>('0' + rest % 10);
-    text += std::string_view(figures.data(), figures.size());
-}
-
-// Appends AverageCaption, "ЖУ %2.1f" of the average: the letters, a space and the average to one
+// AverageCaption, "ЖУ %2.1f" of the average: the letters, a space and the average to one
 // decimal. The width of 2 never adds a space, as the average has at least three characters.
-template <typename Text>
-void AppendAverageCaption(Text &text, std::int32_t digitSum, std::int32_t count,
-                          char32_t decimalSeparator)
-{
-    text += "\u0416\u0423 ";
-    AppendAverage<1>(text, digitSum, count, decimalSeparator);
-}
+std::string AverageCaptionOf(std::int32_t digitSum, std::int32_t count, char32_t decimalSeparator);

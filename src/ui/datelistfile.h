@@ -7,8 +7,8 @@
 #include <QStringList>
 
 // Date list files: plain UTF-8 text, one date per line, as the calculator tarvenis-digits reads
-// them. Lines may be "dd.MM.yyyy" or "yyyy-MM-dd", with blanks around them; empty lines, a
-// byte-order mark and CRLF line ends do no harm.
+// them. Lines may be "dd.MM.yyyy", "d.M.yyyy" or "yyyy-MM-dd", with blanks around them; empty
+// lines, a byte-order mark and CRLF line ends do no harm.
 
 // Gathers the dates of files, dropped text and start-up arguments, in the order read, with a
 // note of everything that could not be read.

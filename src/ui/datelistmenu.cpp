@@ -4,9 +4,9 @@
 #include "platform/dateformat.h"
 #include "platform/messagebox.h"
 #include "ui/datelistfile.h"
+#include "ui/datepicker.h"
 #include "ui/menucommands.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -31,7 +31,7 @@ bool CanAdd(const QMimeData &dropped)
 
 } // namespace
 
-DateListMenu::DateListMenu(QListWidget &list, const QDateEdit &picker, QWidget &window)
+DateListMenu::DateListMenu(QListWidget &list, const DatePicker &picker, QWidget &window)
     : QObject(&window), m_list(list), m_picker(picker), m_window(window)
 {
     // Drops are taken here rather than by the list view, which would try to insert its own items.

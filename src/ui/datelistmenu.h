@@ -5,7 +5,7 @@
 #include <QUrl>
 
 class DateListReader;
-class QDateEdit;
+class DatePicker;
 class QListWidget;
 class QPoint;
 class QWidget;
@@ -19,7 +19,7 @@ class DateListMenu : public QObject {
 public:
     // `window` holds the list and parents the menu and the dialogs; `picker` tells which dates
     // the list can take.
-    DateListMenu(QListWidget &list, const QDateEdit &picker, QWidget &window);
+    DateListMenu(QListWidget &list, const DatePicker &picker, QWidget &window);
 
     void popup(const QPoint &globalPosition);
 
@@ -39,6 +39,6 @@ private:
     void addDropped(const QList<QUrl> &urls, const QString &text);
 
     QListWidget &m_list;
-    const QDateEdit &m_picker;
+    const DatePicker &m_picker;
     QWidget &m_window;
 };

@@ -1,40 +1,90 @@
 #include "ui/datepicker.h"
 
+#include "calculation/datetext.h"
 #include "platform/dateformat.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QSignalBlocker>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
-const QString pickerFormat = QStringLiteral("dd.MM.yyyy");
+constexpr QLatin1Char fieldStop('.');
+constexpr int fieldWidths[] = {2, 2, 4};
+constexpr int fieldMinimums[] = {1, 1, 100};
+constexpr int fieldMaximums[] = {31, 12, 9999};
 
-int FieldWidth(QDateTimeEdit::Section section)
+bool IsFigure(QChar character)
 {
-    return section == QDateTimeEdit::YearSection ? 4 : 2;
+    return character >= u'0' && character <= u'9';
 }
 
-int FieldMaximum(QDateTimeEdit::Section section)
+// Three fields of figures between two full stops, none wider than its field; a field may be
+// empty while the user erases and types it.
+bool IsFieldsText(const QString &text)
 {
-    return section == QDateTimeEdit::DaySection     ? 31
-           : section == QDateTimeEdit::MonthSection ? 12
-                                                    : 9999;
+    const QStringList fields = text.split(fieldStop);
+    if (fields.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        if (fields[i].size() > fieldWidths[i] ||
+            !std::all_of(fields[i].begin(), fields[i].end(), IsFigure))
+            return false;
+    }
+    return true;
 }
 
-QDateTimeEdit::Section NextField(QDateTimeEdit::Section section)
+QString FieldsTextOf(const QDate &date)
 {
-    return section == QDateTimeEdit::DaySection ? QDateTimeEdit::MonthSection
-                                                : QDateTimeEdit::YearSection;
+    return date.toString(u"dd.MM.yyyy");
 }
 
-QDateTimeEdit::Section PreviousField(QDateTimeEdit::Section section)
+// The date `text` names, if the picker can hold it, by the program's one reading of dates.
+QDate ReadPickerDate(const QString &text, bool pasted)
 {
-    return section == QDateTimeEdit::YearSection ? QDateTimeEdit::MonthSection
-                                                 : QDateTimeEdit::DaySection;
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const std::optional<CalendarDate> read = pasted ? ReadPastedDateText(view) : ReadDateText(view);
+    if (!read)
+        return {};
+    const QDate date(read->year, read->month, read->day);
+    return date >= DatePicker::minimumDate() && date <= DatePicker::maximumDate() ? date : QDate();
+}
+
+// The field that the character at `position` belongs to: the full stops before it count it.
+int FieldAt(const QString &text, int position)
+{
+    return std::min<int>(2, text.left(position).count(fieldStop));
+}
+
+int FieldStart(const QStringList &fields, int field)
+{
+    int start = 0;
+    for (int i = 0; i < field; ++i)
+        start += fields[i].size() + 1;
+    return start;
+}
+
+// A day or month of one figure is written with two once the user has left it.
+QStringList PaddedFields(QStringList fields)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (fields[i].size() == 1)
+            fields[i].prepend(u'0');
+    }
+    return fields;
 }
 
 // Keys that people type between the fields of a date: "05.07.1985", "5/7/1985", "5 7 1985".
@@ -44,212 +94,455 @@ bool IsFieldSeparator(int key)
            key == Qt::Key_Minus || key == Qt::Key_Space;
 }
 
-// The field at a place in the text, by its fixed layout dd.MM.yyyy.
-QDateTimeEdit::Section FieldAt(int position)
+// The day the calendar opens on when the fields name none: each field as near to its shown
+// value as the calendar allows, today's for an empty one.
+QDate NearestShowableDate(const QStringList &fields)
 {
-    return position < 3   ? QDateTimeEdit::DaySection
-           : position < 6 ? QDateTimeEdit::MonthSection
-                          : QDateTimeEdit::YearSection;
+    const QDate today = QDate::currentDate();
+    const auto shownOr = [&fields](int field, int fallback) {
+        return fields[field].isEmpty() ? fallback : fields[field].toInt();
+    };
+    const int year = std::clamp(shownOr(2, today.year()), fieldMinimums[2], fieldMaximums[2]);
+    const int month = std::clamp(shownOr(1, today.month()), 1, 12);
+    const int day = std::clamp(shownOr(0, today.day()), 1, QDate(year, month, 1).daysInMonth());
+    return {year, month, day};
+}
+
+// The picker is drawn as an editable combo box: the fields, then the calendar's arrow.
+QStyleOptionComboBox ComboOption(const QWidget &picker, bool calendarShown)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&picker);
+    option.editable = true;
+    option.frame = true;
+    option.subControls =
+        QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxEditField | QStyle::SC_ComboBoxArrow;
+    if (calendarShown) {
+        option.activeSubControls = QStyle::SC_ComboBoxArrow;
+        option.state |= QStyle::State_Sunken | QStyle::State_On;
+    }
+    return option;
 }
 
 } // namespace
 
-DatePicker::DatePicker(QWidget *parent) : QDateEdit(parent)
+DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
 {
-    setDisplayFormat(pickerFormat);
-    setCalendarPopup(true);
-    setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    // The calendar's month and day names in Russian, as the rest of the window, whatever the
-    // system's language; the fields' figures are then plain digits, one character each.
-    setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    // The date changes only when the typed fields form one; Qt's own reading of the text would
-    // cut a day to the length of the month shown at that moment.
+    setButtonSymbols(NoButtons);
+    // The base class holds no value to track; the text is all there is.
     setKeyboardTracking(false);
+    // The calendar's month and day names in Russian, as the rest of the window, whatever the
+    // system's language.
+    setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (IsFieldsText(text))
+            m_shown = text;
+        else
+            lineEdit()->setText(m_shown);
+    });
+    setDate(QDate::currentDate());
+}
+
+void DatePicker::setDate(const QDate &date)
+{
+    lineEdit()->setText(FieldsTextOf(date));
+}
+
+QDate DatePicker::date() const
+{
+    return ReadPickerDate(lineEdit()->text(), false);
 }
 
 QDate DatePicker::enteredDate() const
 {
-    if (!showsDate())
-        throw DateConversionError(text());
-    return date();
-}
-
-// The fields show the picker's date unless they still show the impossible ones typed last: any
-// date set since has replaced them.
-bool DatePicker::showsDate() const
-{
-    return !m_held || text() != m_held->text();
-}
-
-DatePicker::Fields DatePicker::shownFields() const
-{
-    if (!showsDate())
-        return *m_held;
     const QDate shown = date();
-    return {shown.day(), shown.month(), shown.year()};
+    if (!shown.isValid())
+        throw DateConversionError(text());
+    return shown;
 }
 
-QString DatePicker::Fields::text() const
+QStringList DatePicker::fields() const
 {
-    return QStringLiteral("%1.%2.%3")
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(year, 4, 10, QLatin1Char('0'));
+    return lineEdit()->text().split(fieldStop);
 }
 
-int &DatePicker::Fields::field(Section section)
+void DatePicker::showFields(QStringList fields)
 {
-    return section == DaySection ? day : section == MonthSection ? month : year;
+    lineEdit()->setText(fields.join(fieldStop));
 }
 
-QValidator::State DatePicker::validate(QString &input, int &position) const
-{
-    // Qt's own reading, and its mending of the text, would cut the day to the month's length.
-    if (m_held && input == m_held->text())
-        return QValidator::Intermediate;
-    return QDateEdit::validate(input, position);
-}
-
-void DatePicker::fixup(QString &input) const
-{
-    if (m_held && input == m_held->text())
-        return;
-    QDateEdit::fixup(input);
-}
-
-bool DatePicker::focusNextPrevChild(bool next)
-{
-    return QWidget::focusNextPrevChild(next);
-}
-
-// Qt makes the calendar when it first drops down, and takes its first day of the week from the
-// system's language, not the picker's. It is set as the calendar is readied to be shown: made at
-// start-up, the calendar alone would cost start-up a tenth of its work.
-void DatePicker::childEvent(QChildEvent *event)
-{
-    QDateEdit::childEvent(event);
-    if (event->polished()) {
-        if (auto *calendar = findChild<QCalendarWidget *>())
-            calendar->setFirstDayOfWeek(locale().firstDayOfWeek());
-    }
-}
-
-void DatePicker::focusInEvent(QFocusEvent *event)
-{
-    m_typed.clear();
-    QDateEdit::focusInEvent(event);
-    // Qt selects the year when Shift+Tab comes back; a date is typed day first, so the keyboard
-    // comes in at the day from either side.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
-        selectField(DaySection);
-}
-
-// The field where the selection or the cursor stands. Read from the text itself: while the
-// fields show no date, Qt's own idea of the current field does not follow.
-QDateTimeEdit::Section DatePicker::selectedField() const
+// The field where the selection or the cursor stands.
+DatePicker::Field DatePicker::selectedField() const
 {
     const QLineEdit *edit = lineEdit();
-    return FieldAt(edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition());
+    return Field(FieldAt(edit->text(), edit->hasSelectedText() ? edit->selectionStart()
+                                                               : edit->cursorPosition()));
 }
 
-bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+// Selects the field's figures in one step, the other fields written in full.
+void DatePicker::selectField(Field field)
 {
-    // A click would set the cursor alone, and Qt would then read fields that show no date again
-    // and put the last date back: the clicked field is selected instead.
-    const bool press =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (watched == lineEdit() && press && !showsDate()) {
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        setFocus(Qt::MouseFocusReason);
-        m_typed.clear();
-        selectField(FieldAt(lineEdit()->cursorPositionAt(at)));
-        return true;
-    }
-    return QDateEdit::eventFilter(watched, event);
+    const QStringList padded = PaddedFields(fields());
+    if (padded != fields())
+        showFields(padded);
+    lineEdit()->setSelection(FieldStart(padded, field), padded[field].size());
 }
 
-void DatePicker::focusOutEvent(QFocusEvent *event)
+// A figure replaces a selected or full field, and otherwise goes in at the cursor; one that
+// would take the field beyond its largest value is not taken.
+void DatePicker::typeFigure(QChar figure)
 {
-    // Leaving the picker would have Qt read the fields again and turn a day that does not exist
-    // into another one: they stay as typed instead, for the user to see and mend.
-    if (!showsDate()) {
-        QCoreApplication::sendEvent(lineEdit(), event);
-        QWidget::focusOutEvent(event);
+    const Field field = selectedField();
+    QStringList shown = fields();
+    const int start = FieldStart(shown, field);
+    const bool anew = lineEdit()->hasSelectedText() || shown[field].size() >= fieldWidths[field];
+    const int at = anew ? 0 : lineEdit()->cursorPosition() - start;
+    const QString typed = anew ? QString(figure) : QString(shown[field]).insert(at, figure);
+    if (typed.toInt() > fieldMaximums[field])
+        return;
+    shown[field] = typed;
+    showFields(shown);
+    const bool full =
+        typed.size() == fieldWidths[field] || typed.toInt() * 10 > fieldMaximums[field];
+    if (full)
+        selectField(field == Year ? Year : Field(field + 1));
+    else
+        lineEdit()->setCursorPosition(start + at + 1);
+}
+
+// A separator moves on from a field being typed; after a full field the picker has already
+// moved on, and the separator typed next is the one it passed.
+void DatePicker::endField()
+{
+    const Field field = selectedField();
+    if (!lineEdit()->hasSelectedText() && field != Year)
+        selectField(Field(field + 1));
+}
+
+// Delete and Backspace take figures out; the full stops between the fields stay.
+void DatePicker::eraseFigures(bool forward)
+{
+    QLineEdit *edit = lineEdit();
+    QString text = edit->text();
+    if (edit->hasSelectedText()) {
+        const int start = edit->selectionStart();
+        const int end = edit->selectionEnd();
+        QString kept = text.left(start);
+        for (int i = start; i < end; ++i) {
+            if (text[i] == fieldStop)
+                kept += fieldStop;
+        }
+        edit->setText(kept + text.mid(end));
+        edit->setCursorPosition(start);
         return;
     }
-    QDateEdit::focusOutEvent(event);
+    const int position = edit->cursorPosition();
+    const int at = forward ? position : position - 1;
+    if (at < 0 || at >= text.size())
+        return;
+    if (text[at] == fieldStop) {
+        edit->setCursorPosition(forward ? position + 1 : position - 1);
+        return;
+    }
+    edit->setText(text.remove(at, 1));
+    edit->setCursorPosition(at);
+}
+
+void DatePicker::paste(const QString &text)
+{
+    const QDate pasted = ReadPickerDate(text, true);
+    if (!pasted.isValid())
+        return;
+    setDate(pasted);
+    selectField(Day);
+}
+
+// Steps the selected field from the value it shows, within its range: a shown 31 steps down to
+// 30 whatever the month. An empty field starts from one end of its range.
+void DatePicker::stepBy(int steps)
+{
+    const Field field = selectedField();
+    QStringList shown = fields();
+    const int low = fieldMinimums[field];
+    const int high = fieldMaximums[field];
+    const int value = shown[field].isEmpty() ? (steps > 0 ? low : high)
+                                             : std::clamp(shown[field].toInt() + steps, low, high);
+    shown[field] = QStringLiteral("%1").arg(value, fieldWidths[field], 10, QLatin1Char('0'));
+    showFields(shown);
+    selectField(field);
+}
+
+QAbstractSpinBox::StepEnabled DatePicker::stepEnabled() const
+{
+    return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
+}
+
+// Whatever reaches the text through the line edit's own ways (assistive technology sets the
+// whole text) must keep the fields' shape; a whole date in another form is written as fields.
+QValidator::State DatePicker::validate(QString &input, int &position) const
+{
+    if (IsFieldsText(input))
+        return QValidator::Acceptable;
+    const QDate read = ReadPickerDate(input, true);
+    if (!read.isValid())
+        return QValidator::Invalid;
+    input = FieldsTextOf(read);
+    position = 0;
+    return QValidator::Acceptable;
 }
 
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
-    const bool plainKey = !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
     const int key = event->key();
-    if (plainKey && key >= Qt::Key_0 && key <= Qt::Key_9) {
-        typeFigure(key - Qt::Key_0);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((key == Qt::Key_Down && modifiers == Qt::AltModifier) ||
+        (key == Qt::Key_F4 && modifiers == Qt::NoModifier)) {
+        showCalendar();
         return;
     }
-    // A separator ends a field still being typed, as a full field does; after a full field it is
-    // the one the picker has already passed. Qt's own handling would hand the focus on.
-    if (plainKey && IsFieldSeparator(key)) {
-        const Section field = selectedField();
-        if (!m_typed.isEmpty() && m_typedField == field)
-            selectField(NextField(field));
-        m_typed.clear();
+    // Alt+Up closes an open calendar; it never steps a field.
+    if (key == Qt::Key_Up && modifiers == Qt::AltModifier)
+        return;
+    const bool plain = !(modifiers & ~Qt::ShiftModifier);
+    if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        typeFigure(QChar(u'0' + (key - Qt::Key_0)));
         return;
     }
-    m_typed.clear();
-    // The arrow keys go from field to field, whether the fields show a date or not yet.
-    if (plainKey && (key == Qt::Key_Left || key == Qt::Key_Right)) {
-        const Section field = selectedField();
-        selectField(key == Qt::Key_Left ? PreviousField(field) : NextField(field));
+    if (plain && IsFieldSeparator(key)) {
+        endField();
         return;
     }
-    // Enter would have Qt read the fields, as leaving does.
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !showsDate())
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const Field field = selectedField();
+        selectField(key == Qt::Key_Left ? Field(std::max(0, field - 1))
+                                        : Field(std::min(2, field + 1)));
         return;
-    QDateEdit::keyPressEvent(event);
+    }
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+        eraseFigures(key == Qt::Key_Delete);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        paste(QGuiApplication::clipboard()->text());
+        return;
+    }
+    // Enter is the window's; the picker has nothing to confirm.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
-void DatePicker::typeFigure(int figure)
+void DatePicker::focusInEvent(QFocusEvent *event)
 {
-    const Section section = selectedField();
-    if (section != m_typedField)
-        m_typed.clear();
-    const QString typed = m_typed + QString::number(figure);
-    if (typed.toInt() > FieldMaximum(section))
-        return;
-    m_typed = typed;
-    m_typedField = section;
-
-    Fields fields = shownFields();
-    fields.field(section) = m_typed.toInt();
-    const bool full =
-        m_typed.size() == FieldWidth(section) || m_typed.toInt() * 10 > FieldMaximum(section);
-    Section next = section;
-    if (full) {
-        m_typed.clear();
-        if (section != YearSection)
-            next = NextField(section);
-    }
-
-    const QDate typedDate(fields.year, fields.month, fields.day);
-    if (typedDate.isValid() && typedDate >= minimumDate() && typedDate <= maximumDate()) {
-        m_held.reset();
-        setDate(typedDate);
-    } else {
-        m_held = fields;
-        // Quietly: Qt reads the text again when the cursor moves to another field without a
-        // selection, and would cut the day or put the last date back.
-        const QSignalBlocker quiet(lineEdit());
-        lineEdit()->setText(fields.text());
-    }
-    selectField(next);
+    QAbstractSpinBox::focusInEvent(event);
+    // A date is typed day first, so the keyboard comes in at the day from either side.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        selectField(Day);
 }
 
-// Selects the field's figures in one step: the cursor never stands in a field unselected.
-void DatePicker::selectField(Section section)
+void DatePicker::focusOutEvent(QFocusEvent *event)
 {
-    const int start = section == DaySection ? 0 : section == MonthSection ? 3 : 6;
-    lineEdit()->setSelection(start, FieldWidth(section));
+    const QStringList padded = PaddedFields(fields());
+    if (padded != fields())
+        showFields(padded);
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && arrowRect().contains(event->position().toPoint())) {
+        setFocus(Qt::MouseFocusReason);
+        toggleCalendar();
+        return;
+    }
+    QAbstractSpinBox::mousePressEvent(event);
+}
+
+// The wheel steps the field under the pointer.
+void DatePicker::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = lineEdit()->mapFrom(this, event->position().toPoint());
+    if (lineEdit()->rect().contains(at))
+        selectField(Field(FieldAt(lineEdit()->text(), lineEdit()->cursorPositionAt(at))));
+    QAbstractSpinBox::wheelEvent(event);
+}
+
+// The line edit's own menu, with its paste read as a date as Ctrl+V is.
+void DatePicker::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    if (auto *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(pasteAction, nullptr, lineEdit(), nullptr);
+        connect(pasteAction, &QAction::triggered, this,
+                [this] { paste(QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(event->globalPos());
+    delete menu.data();
+}
+
+bool DatePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_calendar && watched->isWidgetType() &&
+        (watched == m_calendar || m_calendar->isAncestorOf(static_cast<QWidget *>(watched)))) {
+        if (event->type() == QEvent::KeyPress && calendarKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        // A click on the arrow closes the calendar; passed on to the picker, it would open it
+        // again at once.
+        if (event->type() == QEvent::MouseButtonPress && watched == m_calendar) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            if (arrowRect().contains(mapFromGlobal(at)))
+                m_calendar->setAttribute(Qt::WA_NoMouseReplay);
+        }
+        // However it closes, the keyboard comes back to the fields.
+        if (event->type() == QEvent::Hide && watched == m_calendar) {
+            window()->activateWindow();
+            setFocus(Qt::PopupFocusReason);
+            update();
+        }
+        return false;
+    }
+    if (watched != lineEdit())
+        return QAbstractSpinBox::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // A click selects the field under it, so that figures typed next replace it.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            setFocus(Qt::MouseFocusReason);
+            const int position = lineEdit()->cursorPositionAt(mouse->position().toPoint());
+            selectField(Field(FieldAt(lineEdit()->text(), position)));
+            return true;
+        }
+        return mouse->button() == Qt::MiddleButton;
+    }
+    case QEvent::MouseMove:
+        return static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
+            return false;
+        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (drop->mimeData()->hasText())
+            paste(drop->mimeData()->text());
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Made when first shown: made at start-up, the calendar alone would cost start-up a tenth of
+// its work.
+QCalendarWidget *DatePicker::calendar()
+{
+    if (m_calendar)
+        return m_calendar;
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setWindowFlags(Qt::Popup);
+    m_calendar->setLocale(locale());
+    m_calendar->setFirstDayOfWeek(locale().firstDayOfWeek());
+    m_calendar->setDateRange(minimumDate(), maximumDate());
+    // Its own date box would take figures typed while it is open; the fields are where dates
+    // are typed.
+    m_calendar->setDateEditEnabled(false);
+    m_calendar->installEventFilter(this);
+    for (QWidget *part : m_calendar->findChildren<QWidget *>())
+        part->installEventFilter(this);
+    connect(m_calendar, &QCalendarWidget::clicked, this, &DatePicker::pickFromCalendar);
+    connect(m_calendar, &QCalendarWidget::activated, this, &DatePicker::pickFromCalendar);
+    return m_calendar;
+}
+
+bool DatePicker::isCalendarShown() const
+{
+    return m_calendar && m_calendar->isVisible();
+}
+
+void DatePicker::toggleCalendar()
+{
+    if (isCalendarShown())
+        hideCalendar();
+    else
+        showCalendar();
+}
+
+// Below the picker, aligned with its left edge, above it where the screen ends below.
+void DatePicker::showCalendar()
+{
+    QCalendarWidget *shown = calendar();
+    shown->setSelectedDate(NearestShowableDate(fields()));
+    shown->adjustSize();
+    const QRect area = screen()->availableGeometry();
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (at.y() + shown->height() > area.bottom() + 1)
+        at.setY(mapToGlobal(QPoint(0, 0)).y() - shown->height());
+    at.setX(
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - shown->width())));
+    shown->move(at);
+    shown->show();
+    shown->setFocus(Qt::PopupFocusReason);
+    update();
+}
+
+void DatePicker::hideCalendar()
+{
+    m_calendar->hide();
+}
+
+bool DatePicker::calendarKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool closes = key == Qt::Key_Escape ||
+                        (key == Qt::Key_Up && modifiers == Qt::AltModifier) ||
+                        (key == Qt::Key_F4 && modifiers == Qt::NoModifier);
+    if (closes)
+        hideCalendar();
+    return closes;
+}
+
+void DatePicker::pickFromCalendar(const QDate &date)
+{
+    hideCalendar();
+    setDate(date);
+    selectField(Day);
+}
+
+QRect DatePicker::arrowRect() const
+{
+    const QStyleOptionComboBox option = ComboOption(*this, isCalendarShown());
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+}
+
+void DatePicker::placeEditField()
+{
+    const QStyleOptionComboBox option = ComboOption(*this, isCalendarShown());
+    lineEdit()->setGeometry(
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+}
+
+void DatePicker::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_ComboBox, ComboOption(*this, isCalendarShown()));
+}
+
+void DatePicker::resizeEvent(QResizeEvent *event)
+{
+    QAbstractSpinBox::resizeEvent(event);
+    placeEditField();
+}
+
+void DatePicker::changeEvent(QEvent *event)
+{
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        placeEditField();
 }

@@ -1,60 +1,79 @@
 #pragma once
 
-#include <QDateEdit>
+#include <QAbstractSpinBox>
+#include <QDate>
 
-#include <optional>
+class QCalendarWidget;
 
-// The birth-date picker: day, month and year fields in the form dd.MM.yyyy.
+// The birth-date picker: day, month and year fields shown as "dd.MM.yyyy", with a calendar that
+// drops down from its arrow, Alt+Down or F4.
 //
-// Tab and Shift+Tab leave the picker at once, as for any other control; the left and right
-// arrow keys and clicks select a field.
+// The fields as shown are all the picker holds: typing, Delete and Backspace, the arrow keys,
+// Page Up and Page Down, the wheel, the calendar and paste all change what is shown, and the
+// date is read from the shown text alone. A field may be empty or name a day the month does
+// not have (31.06.2000); such fields stay as they are, for the user to see and mend, and
+// reading the date then fails.
 //
-// Figures typed into a field stay as typed, and the next field is selected once the field is
-// full. The fields need not form a date while they are being typed: 31 typed as the day while
-// the picker shows April stays 31, so that 31121985 typed over any date gives 31.12.1985. While
-// the fields name a day that does not exist (31.04.1985) the picker shows them as typed and
-// keeps its last date, and reading the entered date fails, so such a date is never taken for
-// another one.
-class DatePicker : public QDateEdit {
+// Figures typed into a selected field replace it; the next field is selected once a field is
+// full. Tab and Shift+Tab leave the picker; Left and Right, a separator after a short field, and
+// clicks select a field.
+class DatePicker : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
     explicit DatePicker(QWidget *parent = nullptr);
 
-    // The date the fields show; throws DateConversionError naming the fields' text when they
-    // show no date.
+    // Shows `date` in the fields.
+    void setDate(const QDate &date);
+    // The date the fields show, or a null date when they show none that the picker can hold.
+    QDate date() const;
+    // The same; throws DateConversionError naming the fields' text when they show no date.
     QDate enteredDate() const;
 
+    static QDate minimumDate() { return {100, 1, 1}; }
+    static QDate maximumDate() { return {9999, 12, 31}; }
+
+    void stepBy(int steps) override;
+
 protected:
+    StepEnabled stepEnabled() const override;
     QValidator::State validate(QString &input, int &position) const override;
-    void fixup(QString &input) const override;
-    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void childEvent(QChildEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    // The three fields, which may name a day that does not exist.
-    struct Fields {
-        int day = 0;
-        int month = 0;
-        int year = 0;
+    enum Field { Day, Month, Year };
 
-        QString text() const;
-        int &field(Section section);
-    };
+    QStringList fields() const;
+    void showFields(QStringList fields);
+    Field selectedField() const;
+    void selectField(Field field);
+    void typeFigure(QChar figure);
+    void endField();
+    void eraseFigures(bool forward);
+    void paste(const QString &text);
 
-    void typeFigure(int figure);
-    void selectField(Section section);
-    Section selectedField() const;
-    bool showsDate() const;
-    Fields shownFields() const;
+    QCalendarWidget *calendar();
+    void toggleCalendar();
+    void showCalendar();
+    void hideCalendar();
+    bool isCalendarShown() const;
+    void pickFromCalendar(const QDate &date);
+    bool calendarKey(QKeyEvent *event);
 
-    // The figures typed so far into the field being typed, and which field that is.
-    QString m_typed;
-    Section m_typedField = NoSection;
-    // The fields typed last when they form no date the picker can hold.
-    std::optional<Fields> m_held;
+    QRect arrowRect() const;
+    void placeEditField();
+
+    // A change that would leave the text in no shape of fields (made through the line edit's own
+    // interfaces, as assistive technology does) is put back to the text shown before it.
+    QString m_shown;
+    QCalendarWidget *m_calendar = nullptr;
 };

@@ -6,11 +6,14 @@
 
 #include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TfrmAbout::TfrmAbout(QWidget *mainWindow) : m_mainWindow(mainWindow)
+// A window of its own that belongs to the main window: window managers and Wayland compositors
+// keep it over the main window and place it by it.
+TfrmAbout::TfrmAbout(QWidget *mainWindow) : QWidget(mainWindow), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     SetUpFixedWindow(*this, QStringLiteral("О программе..."), QSize(392, 373));
@@ -38,6 +41,22 @@ TfrmAbout::TfrmAbout(QWidget *mainWindow) : m_mainWindow(mainWindow)
     panelLayout->addWidget(WebBrowser1);
 
     setTabOrder(Button1, WebBrowser1);
+    Button1->installEventFilter(this);
+}
+
+// Enter presses the focused button, as on the desktop the help was written for; the button is
+// neither default nor cancel, so Enter elsewhere and Esc do nothing.
+bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Button1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            Button1->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmAbout::showEvent(QShowEvent *event)

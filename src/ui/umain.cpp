@@ -95,6 +95,11 @@ void TfrmMain::createControls()
 {
     Label1 = new QLabel(QStringLiteral("Дата рождения"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // The orange is fixed, so the text on it is too: black, the classic window text, which a
+    // dark theme's light text would make unreadable.
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(labelPalette);
 
     dtpBirth = new DatePicker(this);
     dtpBirth->setObjectName(QStringLiteral("dtpBirth"));
@@ -154,6 +159,11 @@ QToolButton *TfrmMain::createSpeedButton(QAction *action, int left)
     button->setIconSize(QSize(20, 20));
     button->setGeometry(left, 50, 23, 22);
     button->setStyle(m_classicStyle);
+    // The style fills a raised or pressed button with the theme's button colour; the face stays
+    // the window's orange in every state, and only the frame shows the pointer.
+    QPalette buttonPalette = button->palette();
+    buttonPalette.setColor(QPalette::Button, windowColor);
+    button->setPalette(buttonPalette);
     return button;
 }
 
@@ -179,11 +189,13 @@ void TfrmMain::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// The whole window, frame and title bar included, in the middle of the screen's work area.
+// The whole window, frame and title bar included, in the middle of the work area of the
+// primary screen: the one a user with several calls the screen, wherever the window starts out.
+// A Wayland compositor places windows itself and ignores this.
 void TfrmMain::centreOnScreen()
 {
-    PlaceByFrame(*this, [this](QSize frameSize) {
-        const QRect available = screen()->availableGeometry();
+    PlaceByFrame(*this, [](QSize frameSize) {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         return available.topLeft() + QPoint((available.width() - frameSize.width()) / 2,
                                             (available.height() - frameSize.height()) / 2);
     });

@@ -36,7 +36,12 @@ void WebView::load()
     // program stopped, and a folder has no page to show. Both get the missing-page message.
     const QFileInfo page(m_requestedPath);
     if (page.isFile() && page.isReadable()) {
-        setSource(QUrl::fromLocalFile(m_requestedPath));
+        const QUrl url = QUrl::fromLocalFile(m_requestedPath);
+        // The same page again is only scrolled to, not read: reload it, as it may have changed.
+        const bool samePage = source().adjusted(QUrl::RemoveFragment) == url;
+        setSource(url);
+        if (samePage)
+            reload();
         clearHistory(); // each request starts the help anew
     } else {
         setHtml(QStringLiteral("<p>Не удалось открыть страницу справки:</p><p><tt>%1</tt></p>")

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!date)
         return 0;
     const std::string text = DateText(*date);
-    if (trimmed[2] == '.' && text != trimmed) // dd.MM.yyyy reads back as written
+    if (trimmed.size() == 10 && trimmed[2] == '.' && text != trimmed) // dd.MM.yyyy as written
         std::abort();
     std::string out;
     for (const OutputFormat format : {OutputFormat::Table, OutputFormat::Json})

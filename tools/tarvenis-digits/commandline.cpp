@@ -136,7 +136,8 @@ std::string UsageText()
 Computes the birth-date digits of each DATE: day and month as a four-figure number,
 multiplied by the year; each digit of the product marks an age and its calendar year.
 
-A DATE is dd.MM.yyyy (05.07.1985) or yyyy-MM-dd (1985-07-05), years 1 to 9999.
+A DATE is dd.MM.yyyy (05.07.1985), d.M.yyyy (5.7.1985) or yyyy-MM-dd (1985-07-05),
+years 1 to 9999.
 With no DATE, or where DATE is -, dates are read from standard input, one per line;
 blanks around a date are ignored and empty lines are skipped; a byte-order mark at the
 start of standard input is skipped, and a line longer than 4096 bytes is not a date.

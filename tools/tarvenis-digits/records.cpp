@@ -1,8 +1,8 @@
 #include "tarvenis-digits/records.h"
 
 #include "calculation/birthdigits.h"
+#include "tarvenis-digits/dateinput.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -12,24 +12,6 @@ void AppendNumber(std::string &out, std::int32_t number)
 {
     std::array<char, 11> text; // "-2147483648"
     out.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr);
-}
-
-// The field as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
-// line break.
-template <typename Text> void AppendCsvField(Text &out, std::string_view field)
-{
-    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-    if (std::none_of(field.begin(), field.end(), special)) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
 // The shortest text that reads back as the same double.
@@ -148,43 +130,22 @@ void AppendJson(std::string &out, const std::string &dateText, const BirthDigits
 
 std::string FormatHeader(OutputFormat format)
 {
-    return format == OutputFormat::Csv ? "date,product,digit_count,digit_sum,average,caption\n"
-                                       : "";
+    return format == OutputFormat::Csv ? std::string(CsvRowWriter::header) : "";
 }
 
 RecordWriter::RecordWriter(OutputFormat format, char32_t decimalSeparator)
     : m_format(format), m_separator(decimalSeparator)
 {
-    if (format != OutputFormat::Csv)
+    if (format == OutputFormat::Csv)
+        m_csv.emplace(decimalSeparator);
+}
+
+void RecordWriter::Append(std::string &out, const CalendarDate &date) const
+{
+    if (m_csv) {
+        m_csv->AppendRow(out, date);
         return;
-    m_csvRowEnds.resize(CsvRowEndIndex(maxCount, 9 * maxCount) + 1);
-    for (std::int32_t count = 1; count <= maxCount; ++count)
-        for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum)
-            m_csvRowEnds[CsvRowEndIndex(count, digitSum)] =
-                MakeCsvRowEnd(count, digitSum, decimalSeparator);
-}
-
-RecordWriter::CsvRowEnd RecordWriter::MakeCsvRowEnd(std::int32_t count, std::int32_t digitSum,
-                                                    char32_t decimalSeparator)
-{
-    CsvRowEnd end;
-    end += ',';
-    end.appendNumber(count);
-    end += ',';
-    end.appendNumber(digitSum);
-    end += ',';
-    AppendAverage<6>(end, digitSum, count, U'.');
-    end += ',';
-    ShortText<16> caption;
-    AppendAverageCaption(caption, digitSum, count, decimalSeparator);
-    AppendCsvField(end, caption.view());
-    end += '\n';
-    return end;
-}
-
-// A table entry or a JSON object: from the full record.
-void RecordWriter::AppendFullRecord(std::string &out, const CalendarDate &date) const
-{
+    }
     const BirthDigits digits = CalculateBirthDigits(date.day, date.month, date.year, m_separator);
     if (m_format == OutputFormat::Table)
         AppendTable(out, DateText(date), digits);
