@@ -1,9 +1,15 @@
 #include "platform/dateformat.h"
 #include "platform/errorreport.h"
+#include "platform/regularfile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,3 +103,38 @@ TEST(ErrorReport, AddsAFullStopAfterCharactersAboveIt)
 }
 
 } // namespace
+
+// The kind of file is that of what was opened; a named pipe or a device is refused at once,
+// without waiting for a writer, whenever it came to be at the path.
+TEST(RegularFile, OpensOnlyRegularFilesWithoutWaiting)
+{
+    const QTemporaryDir folder;
+    const QString text = folder.filePath(QStringLiteral("list.txt"));
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("05.07.1985\n");
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct {
+        QString path;
+        RegularFileOpening expected;
+    } cases[] = {
+        {text, RegularFileOpening::Opened},
+        {folder.path(), RegularFileOpening::Folder},
+        {pipe, RegularFileOpening::NotRegularFile},
+        {QStringLiteral("/dev/zero"), RegularFileOpening::NotRegularFile},
+        {folder.filePath(QStringLiteral("missing")), RegularFileOpening::Failed},
+    };
+    for (const auto &c : cases) {
+        QFile file;
+        QString reason;
+        EXPECT_EQ(OpenRegularFile(c.path, file, reason), c.expected) << c.path.toStdString();
+        EXPECT_EQ(file.isOpen(), c.expected == RegularFileOpening::Opened);
+        EXPECT_EQ(reason.isEmpty(), c.expected != RegularFileOpening::Failed);
+        if (file.isOpen()) {
+            EXPECT_EQ(file.readAll(), "05.07.1985\n");
+        }
+    }
+}

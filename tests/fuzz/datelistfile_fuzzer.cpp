@@ -17,10 +17,12 @@ const QDate earliest(100, 1, 1);
 const QDate latest(9999, 12, 31);
 
 // True for well-formed UTF-8, told apart from the reader's own decoding: Qt puts a replacement
-// character for every bad sequence, so only good text comes back byte for byte.
+// character for every bad sequence, so only good text comes back byte for byte. The letter in
+// front keeps a byte-order mark, which Qt drops at the start.
 bool RoundTripsThroughQt(const QByteArray &bytes)
 {
-    return QString::fromUtf8(bytes).toUtf8() == bytes;
+    const QByteArray text = 'x' + bytes;
+    return QString::fromUtf8(text).toUtf8() == text;
 }
 
 // Messages are plain text on one line each: nothing in them may break, hide or reorder it.
