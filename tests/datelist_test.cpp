@@ -135,6 +135,30 @@ private slots:
         QCOMPARE(driver.drawings->count(), drawings);
     }
 
+    // Opened into an empty list, nothing is selected; the first Down selects the first entry,
+    // the one the focus mark is on, and each Down after it the next.
+    void theFirstDownAfterOpeningSelectsTheFirstEntry()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\n02.03.1999\n03.03.1999\n"));
+        MainWindowDriver driver;
+        QCOMPARE(OpenThroughMenu(driver, path).count, 0);
+        QCOMPARE(driver.selectedRow(), -1);
+        // Back from the file dialog, as the window manager hands the window the keyboard again.
+        driver.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(driver.window));
+        driver.picker->setFocus(Qt::OtherFocusReason);
+        MainWindowDriver::press(QStringLiteral("Tab"));
+        QVERIFY(driver.list->hasFocus());
+        for (int row : {0, 1, 2}) {
+            MainWindowDriver::press(QStringLiteral("Down"));
+            QCOMPARE(driver.selectedRow(), row);
+            QCOMPARE(driver.chartedDate(), driver.entries().at(row));
+        }
+        QCOMPARE(driver.drawings->count(), 3);
+    }
+
     void reportsLinesWithoutADate_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -1,19 +1,17 @@
 #include "ui/datelistmenu.h"
 
 #include "platform/apptitle.h"
-#include "platform/dateformat.h"
+#include "ui/datelistbox.h"
 #include "ui/datelistfile.h"
 #include "ui/menucommands.h"
+#include "ui/textlist.h"
 
 #include <QDateEdit>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSet>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -31,7 +29,7 @@ bool CanAdd(const QMimeData &dropped)
 
 } // namespace
 
-DateListMenu::DateListMenu(QListWidget &list, const QDateEdit &picker, QWidget &window)
+DateListMenu::DateListMenu(DateListBox &list, const QDateEdit &picker, QWidget &window)
     : QObject(&window), m_list(list), m_picker(picker), m_window(window)
 {
     // Drops are taken here rather than by the list view, which would try to insert its own items.
@@ -54,22 +52,7 @@ DateListReader DateListMenu::reader() const
 
 int DateListMenu::addDates(const DateListReader &reader)
 {
-    // The rule of InList, texts equal to the letter, kept in a set: a file may hold hundreds of
-    // thousands of dates, and a search of the list for each would take minutes.
-    QSet<QString> listed;
-    for (int i = 0; i < m_list.count(); ++i)
-        listed.insert(m_list.item(i)->text());
-    QStringList added;
-    for (const QDate &date : reader.dates()) {
-        const QString text = DateToText(date);
-        if (!listed.contains(text)) {
-            listed.insert(text);
-            added << text;
-        }
-    }
-    const QSignalBlocker programChange(&m_list);
-    m_list.addItems(added);
-    return static_cast<int>(added.size());
+    return m_list.appendUnlisted(reader.dates());
 }
 
 void DateListMenu::reportProblems(const DateListReader &reader)
@@ -101,8 +84,9 @@ void DateListMenu::saveList()
     if (path.isEmpty())
         return;
     QStringList dates;
-    for (int i = 0; i < m_list.count(); ++i)
-        dates << m_list.item(i)->text();
+    dates.reserve(m_list.count());
+    for (qsizetype i = 0; i < m_list.entries().size(); ++i)
+        dates << m_list.entries().at(i).toString();
     const QString reason = WriteDateListFile(path, dates);
     if (!reason.isEmpty())
         ReportFailedSave(m_window, path, reason);

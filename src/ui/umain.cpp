@@ -12,6 +12,7 @@
 #include "ui/datelistmenu.h"
 #include "ui/datepicker.h"
 #include "ui/fixedwindow.h"
+#include "ui/textlist.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
 #include "version/version.h"
@@ -21,10 +22,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QToolButton>
 
@@ -201,10 +200,7 @@ void TfrmMain::openStartupArguments(const QStringList &arguments)
     for (const QString &argument : arguments)
         reader.readArgument(argument);
     if (m_dateListMenu->addDates(reader) > 0) {
-        {
-            const QSignalBlocker programChange(ListBox1);
-            ListBox1->setCurrentRow(ListBox1->count() - 1);
-        }
+        ListBox1->selectRow(ListBox1->count() - 1);
         ListBox1->setFocus();
         actGraph->trigger();
     }
@@ -226,20 +222,16 @@ void TfrmMain::FormClose()
 
 int TfrmMain::SelectedIndex() const
 {
-    const QList<QListWidgetItem *> selected = ListBox1->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox1->row(selected.front());
+    return ListBox1->selectedRow();
 }
 
 void TfrmMain::actAddDateExecute()
 {
     const QString text = DateToText(dtpBirth->enteredDate());
-    if (InList(*ListBox1, text))
+    if (InList(ListBox1->entries(), text))
         return;
-    {
-        const QSignalBlocker programChange(ListBox1);
-        ListBox1->addItem(text);
-        ListBox1->setCurrentRow(ListBox1->count() - 1);
-    }
+    ListBox1->append(text);
+    ListBox1->selectRow(ListBox1->count() - 1);
     ListBox1->setFocus();
     actGraph->trigger();
 }
@@ -249,16 +241,12 @@ void TfrmMain::actDelDateExecute()
     const int index = SelectedIndex();
     if (index < 0)
         return;
-    dtpBirth->setDate(TextToDate(ListBox1->item(index)->text()));
-    const QSignalBlocker programChange(ListBox1);
-    delete ListBox1->takeItem(index);
-    ListBox1->setCurrentRow(-1);
-    ListBox1->clearSelection();
+    dtpBirth->setDate(TextToDate(ListBox1->entries().at(index).toString()));
+    ListBox1->removeRow(index);
 }
 
 void TfrmMain::actClearListExecute()
 {
-    const QSignalBlocker programChange(ListBox1);
     ListBox1->clear();
 }
 
@@ -273,7 +261,7 @@ void TfrmMain::actGraphExecute()
     const int index = SelectedIndex();
     if (index < 0)
         return;
-    const QString text = ListBox1->item(index)->text();
+    const QString text = ListBox1->entries().at(index).toString();
     const QDate date = TextToDate(text);
     const BirthDigits digits =
         CalculateBirthDigits(date.day(), date.month(), date.year(), DecimalSeparator());
