@@ -54,6 +54,33 @@ ErrorBoxSeen OpenThroughMenu(MainWindowDriver &driver, const QString &path)
     return AnswerErrorBoxes([&driver] { UseListMenu(driver, openEntry); });
 }
 
+// Whether the wait cursor was up when the list took its new entries, and whether `window` had
+// been painted by then.
+class ListAddingWatch : public QObject {
+public:
+    ListAddingWatch(QWidget &window, DateListBox &list)
+    {
+        window.installEventFilter(this);
+        connect(list.model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            waitCursorWhileAdding = cursor && cursor->shape() == Qt::WaitCursor;
+            paintedBeforeAdding = painted;
+        });
+    }
+
+    bool painted = false;
+    bool waitCursorWhileAdding = false;
+    bool paintedBeforeAdding = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
 } // namespace
 
 class DateListTest : public QObject {
@@ -376,6 +403,64 @@ private slots:
         QCOMPARE(driver.window->focusWidget(), driver.list);
         QCOMPARE(seen.count, reported.isEmpty() ? 0 : 1);
         QCOMPARE(seen.text, reported.join(QStringLiteral("\n\n")));
+    }
+
+    // Named at start-up, a list is read once the window has been painted, so the window is not
+    // blank while a long one is read.
+    void startUpListsAreReadOnceTheWindowIsPainted()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\n02.03.1999\n"));
+        const ApplicationWindows windows = CreateWindows();
+        auto *list = windows.frmMain->findChild<DateListBox *>(QStringLiteral("ListBox1"));
+        const ListAddingWatch watch(*windows.frmMain, *list);
+        windows.frmMain->show();
+        windows.frmMain->openStartupArgumentsWhenPainted({path});
+        QCOMPARE(list->count(), 0);
+        QTRY_COMPARE(list->count(), 2);
+        QVERIFY(watch.paintedBeforeAdding);
+        QCOMPARE(list->selectedRow(), 1);
+    }
+
+    // Each way of reading a list puts up the wait cursor while it reads, and takes it down.
+    void readsUnderTheWaitCursor_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("start-up") << "start-up";
+        QTest::newRow("drop") << "drop";
+    }
+
+    void readsUnderTheWaitCursor()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\nabc\n"));
+        MainWindowDriver driver;
+        const ListAddingWatch watch(*driver.window, *driver.list);
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(path)});
+        const ErrorBoxSeen seen = AnswerErrorBoxes([&] {
+            if (way == QLatin1String("menu")) {
+                OpenThroughMenu(driver, path);
+            } else if (way == QLatin1String("start-up")) {
+                driver.window->openStartupArguments({path});
+            } else {
+                QWidget *viewport = driver.list->viewport();
+                const QPoint at = viewport->rect().center();
+                QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(viewport, &enter);
+                QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(viewport, &drop);
+            }
+            QTRY_COMPARE(driver.entries(), QStringList{"01.03.1999"});
+        });
+        QVERIFY(watch.waitCursorWhileAdding);
+        // Not over the message of the line that could not be read, nor after it.
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void startsAsAlwaysWithoutArguments()

@@ -71,8 +71,13 @@ void DateListMenu::openList()
     if (path.isEmpty())
         return;
     DateListReader listReader = reader();
-    listReader.readFile(path);
-    addDates(listReader);
+    {
+        // Where the dialog was is painted again before a long list holds the window.
+        m_window.repaint();
+        const WaitCursor reading;
+        listReader.readFile(path);
+        addDates(listReader);
+    }
     reportProblems(listReader);
 }
 
@@ -95,16 +100,19 @@ void DateListMenu::saveList()
 void DateListMenu::addDropped(const QList<QUrl> &urls, const QString &text)
 {
     DateListReader dropReader = reader();
-    bool hasFiles = false;
-    for (const QUrl &url : urls) {
-        if (url.isLocalFile()) {
-            dropReader.readFile(url.toLocalFile());
-            hasFiles = true;
+    {
+        const WaitCursor reading;
+        bool hasFiles = false;
+        for (const QUrl &url : urls) {
+            if (url.isLocalFile()) {
+                dropReader.readFile(url.toLocalFile());
+                hasFiles = true;
+            }
         }
+        if (!hasFiles)
+            dropReader.readText(text.toUtf8(), QStringLiteral("Перетащенный текст"));
+        addDates(dropReader);
     }
-    if (!hasFiles)
-        dropReader.readText(text.toUtf8(), QStringLiteral("Перетащенный текст"));
-    addDates(dropReader);
     reportProblems(dropReader);
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -43,4 +44,14 @@ void ReportFailedSave(QWidget &window, const QString &path, const QString &reaso
 {
     QMessageBox::warning(&window, ApplicationTitle(),
                          QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(path, reason));
+}
+
+WaitCursor::WaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
 }

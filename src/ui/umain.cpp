@@ -12,6 +12,7 @@
 #include "ui/datelistmenu.h"
 #include "ui/datepicker.h"
 #include "ui/fixedwindow.h"
+#include "ui/menucommands.h"
 #include "ui/textlist.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -25,7 +26,10 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -197,14 +201,38 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::openStartupArguments(const QStringList &arguments)
 {
     DateListReader reader = m_dateListMenu->reader();
-    for (const QString &argument : arguments)
-        reader.readArgument(argument);
-    if (m_dateListMenu->addDates(reader) > 0) {
+    int added = 0;
+    {
+        const WaitCursor reading;
+        for (const QString &argument : arguments)
+            reader.readArgument(argument);
+        added = m_dateListMenu->addDates(reader);
+    }
+    if (added > 0) {
         ListBox1->selectRow(ListBox1->count() - 1);
         ListBox1->setFocus();
         actGraph->trigger();
     }
     m_dateListMenu->reportProblems(reader);
+}
+
+void TfrmMain::openStartupArgumentsWhenPainted(const QStringList &arguments)
+{
+    m_argumentsToOpen = arguments;
+    if (m_painted)
+        update();
+}
+
+void TfrmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    m_painted = true;
+    if (m_argumentsToOpen.isEmpty())
+        return;
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [this, arguments = std::exchange(m_argumentsToOpen, {})] {
+        openStartupArguments(arguments);
+    });
 }
 
 void TfrmMain::FormShow()
