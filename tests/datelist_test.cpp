@@ -186,6 +186,63 @@ private slots:
         QCOMPARE(driver.drawings->count(), 3);
     }
 
+    // A list longer than the box: the keys, the wheel and the mouse reach every entry, and the
+    // selected one is scrolled into view.
+    void aLongListScrollsToWhatIsSelected()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QByteArray text;
+        for (QDate date(1900, 1, 1); date.year() == 1900 && date.month() < 5;
+             date = date.addDays(1))
+            text += date.toString(QStringLiteral("dd.MM.yyyy\n")).toLatin1();
+        QVERIFY(WriteTestFile(path, text));
+        MainWindowDriver driver;
+        driver.window->openStartupArguments({path});
+        const int last = driver.list->count() - 1;
+        QCOMPARE(last, 119);
+        QCOMPARE(driver.selectedRow(), last);
+
+        const auto isShown = [&driver](int row) {
+            const QRect rect = driver.list->visualRect(driver.list->model()->index(row, 0));
+            return driver.list->viewport()->rect().contains(rect);
+        };
+        QVERIFY(isShown(last));
+        QVERIFY(!isShown(0));
+        MainWindowDriver::press(QStringLiteral("Home"));
+        QCOMPARE(driver.selectedRow(), 0);
+        QVERIFY(isShown(0));
+        MainWindowDriver::press(QStringLiteral("PgDown"));
+        const int pageEnd = driver.selectedRow();
+        QVERIFY2(pageEnd > 10 && isShown(pageEnd) && isShown(0),
+                 qPrintable(QString::number(pageEnd)));
+        MainWindowDriver::press(QStringLiteral("PgDown"));
+        QVERIFY(driver.selectedRow() > pageEnd && isShown(driver.selectedRow()) && !isShown(0));
+
+        // The wheel scrolls without selecting; a click then picks the entry under the mouse.
+        QWidget *viewport = driver.list->viewport();
+        const int topBefore = driver.list->indexAt(QPoint(5, 2)).row();
+        QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        const int top = driver.list->indexAt(QPoint(5, 2)).row();
+        QVERIFY2(top > topBefore, qPrintable(QStringLiteral("%1 %2").arg(topBefore).arg(top)));
+        QVERIFY(isShown(top));
+        driver.clickRow(top + 1);
+        QCOMPARE(driver.selectedRow(), top + 1);
+        QCOMPARE(driver.chartedDate(), driver.entries().at(top + 1));
+
+        // A new entry goes to the end, and the list shows it.
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        QCOMPARE(driver.selectedRow(), last + 1);
+        QVERIFY(isShown(last + 1));
+        QCOMPARE(driver.list
+                     ->indexAt(
+                         driver.list->visualRect(driver.list->model()->index(last + 1, 0)).center())
+                     .row(),
+                 last + 1);
+    }
+
     void reportsLinesWithoutADate_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -2,8 +2,6 @@
 
 #include "platform/dateformat.h"
 
-#include <QHashFunctions>
-
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -26,7 +24,7 @@ public:
     {
         const QStringView text = textOf(row);
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t slot = qHash(text) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = HashOf(text) & mask;; slot = (slot + 1) & mask) {
             // Rows are kept one up, so that 0 marks a free slot.
             if (m_slots[slot] == 0) {
                 m_slots[slot] = static_cast<std::uint32_t>(row + 1);
@@ -38,6 +36,18 @@ public:
     }
 
 private:
+    // FNV-1a over the UTF-16 units, with the high half folded in: a date's ten characters are
+    // hashed in a few dozen instructions, where qHash() takes over a hundred.
+    static std::size_t HashOf(QStringView text)
+    {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const QChar unit : text) {
+            hash ^= unit.unicode();
+            hash *= 1099511628211ULL;
+        }
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
+    }
+
     // Rows of the list come first, then the rows being added.
     QStringView textOf(qsizetype row) const
     {
@@ -50,6 +60,15 @@ private:
 };
 
 } // namespace
+
+// The view asks for the index of every row whenever it lays the list out: answered here without
+// the two virtual calls that the base class makes for each.
+QModelIndex DateListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_entries.size())
+        return {};
+    return createIndex(row, 0);
+}
 
 int DateListModel::rowCount(const QModelIndex &parent) const
 {
@@ -75,6 +94,9 @@ void DateListModel::append(const QString &text)
 int DateListModel::appendUnlisted(const QList<QDate> &dates)
 {
     TextList added;
+    // Room for every date at the usual ten characters, so that the buffer is not copied as it
+    // grows.
+    added.reserve(dates.size(), dates.size() * 10);
     SeenTexts seen(m_entries, added, m_entries.size() + dates.size());
     for (qsizetype row = 0; row < m_entries.size(); ++row)
         seen.insert(row);

@@ -14,6 +14,8 @@ class DateListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 

@@ -6,6 +6,12 @@ QStringView TextList::at(qsizetype row) const
     return QStringView(m_chars).sliced(start, m_ends[row] - start);
 }
 
+void TextList::reserve(qsizetype rows, qsizetype characters)
+{
+    m_ends.reserve(static_cast<std::size_t>(rows));
+    m_chars.reserve(characters);
+}
+
 void TextList::append(QStringView text)
 {
     appendWritten([text](QString &chars) { chars.append(text); });

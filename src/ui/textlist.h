@@ -13,6 +13,7 @@ public:
     bool isEmpty() const { return m_ends.empty(); }
     QStringView at(qsizetype row) const;
 
+    void reserve(qsizetype rows, qsizetype characters);
     void append(QStringView text);
     // Appends the entry that `write` appends to the characters given to it.
     template <typename Write> void appendWritten(Write &&write)
