@@ -14,8 +14,6 @@ DateListBox::DateListBox(QWidget *parent) : QListView(parent), m_model(new DateL
 {
     setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setUniformItemSizes(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Qt's Windows style paints the sunken border's inner bottom and right edge in the list's
     // window colour; the main window's orange would show there instead of the border's grey.
