@@ -34,6 +34,8 @@ bench: deps
 	./bench/long-line.sh ./build/release/tools/tarvenis-digits/tarvenis-digits
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/chart_bench
 	./build/release/bench/startup_bench
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/list_bench
+	./bench/largest-list.sh build/release
 
 # Runs each libFuzzer target for FUZZ_SECONDS, starting from the seeds in tests/fuzz/corpus.
 FUZZ_SECONDS ?= 60

@@ -4,10 +4,10 @@
 #include "app/startup.h"
 #include "chart/linechart.h"
 #include "ui/chartexport.h"
+#include "ui/datelistbox.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +21,9 @@ struct ShownWindow {
     ShownWindow() : windows(CreateWindows())
     {
         windows.frmMain->show();
-        auto *list = windows.frmMain->findChild<QListWidget *>(QStringLiteral("ListBox1"));
-        list->addItem(QStringLiteral("05.07.1985"));
-        list->setCurrentRow(0);
+        auto *list = windows.frmMain->findChild<DateListBox *>(QStringLiteral("ListBox1"));
+        list->append(QStringLiteral("05.07.1985"));
+        list->selectRow(0);
         drawing = windows.frmMain->findChild<QAction *>(QStringLiteral("actGraph"));
         chart = windows.frmMain->findChild<LineChart *>(QStringLiteral("Chart1"));
     }

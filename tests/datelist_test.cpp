@@ -54,6 +54,33 @@ ErrorBoxSeen OpenThroughMenu(MainWindowDriver &driver, const QString &path)
     return AnswerErrorBoxes([&driver] { UseListMenu(driver, openEntry); });
 }
 
+// Whether the wait cursor was up when the list took its new entries, and whether `window` had
+// been painted by then.
+class ListAddingWatch : public QObject {
+public:
+    ListAddingWatch(QWidget &window, DateListBox &list)
+    {
+        window.installEventFilter(this);
+        connect(list.model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            waitCursorWhileAdding = cursor && cursor->shape() == Qt::WaitCursor;
+            paintedBeforeAdding = painted;
+        });
+    }
+
+    bool painted = false;
+    bool waitCursorWhileAdding = false;
+    bool paintedBeforeAdding = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
 } // namespace
 
 class DateListTest : public QObject {
@@ -133,6 +160,103 @@ private slots:
         QCOMPARE(driver.chartedDate(), QStringLiteral("05.07.1985"));
         QCOMPARE(driver.picker->date(), QDate(1990, 1, 1));
         QCOMPARE(driver.drawings->count(), drawings);
+    }
+
+    // Opened into an empty list, nothing is selected and the focus mark stands on the first
+    // entry. Every movement key selects the entry it lands on and draws it: Down the one under
+    // the mark, and Up and Home that one too, though the mark stays where it is.
+    void theFirstMovementKeyAfterOpeningSelects_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Down") << QStringLiteral("Down") << 0;
+        QTest::newRow("Up") << QStringLiteral("Up") << 0;
+        QTest::newRow("Home") << QStringLiteral("Home") << 0;
+        QTest::newRow("End") << QStringLiteral("End") << 2;
+    }
+
+    void theFirstMovementKeyAfterOpeningSelects()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, row);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\n02.03.1999\n03.03.1999\n"));
+        MainWindowDriver driver;
+        QCOMPARE(OpenThroughMenu(driver, path).count, 0);
+        QCOMPARE(driver.selectedRow(), -1);
+        // Back from the file dialog, as the window manager hands the window the keyboard again.
+        driver.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(driver.window));
+        driver.picker->setFocus(Qt::OtherFocusReason);
+        MainWindowDriver::press(QStringLiteral("Tab"));
+        QVERIFY(driver.list->hasFocus());
+        MainWindowDriver::press(key);
+        QCOMPARE(driver.selectedRow(), row);
+        QCOMPARE(driver.chartedDate(), driver.entries().at(row));
+        QCOMPARE(driver.drawings->count(), 1);
+        // From there on each Down takes the next entry.
+        for (int next = row + 1; next < 3; ++next) {
+            MainWindowDriver::press(QStringLiteral("Down"));
+            QCOMPARE(driver.selectedRow(), next);
+        }
+    }
+
+    // A list longer than the box: the keys, the wheel and the mouse reach every entry, and the
+    // selected one is scrolled into view.
+    void aLongListScrollsToWhatIsSelected()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QByteArray text;
+        for (QDate date(1900, 1, 1); date.year() == 1900 && date.month() < 5;
+             date = date.addDays(1))
+            text += date.toString(QStringLiteral("dd.MM.yyyy\n")).toLatin1();
+        QVERIFY(WriteTestFile(path, text));
+        MainWindowDriver driver;
+        driver.window->openStartupArguments({path});
+        const int last = driver.list->count() - 1;
+        QCOMPARE(last, 119);
+        QCOMPARE(driver.selectedRow(), last);
+
+        const auto isShown = [&driver](int row) {
+            const QRect rect = driver.list->visualRect(driver.list->model()->index(row, 0));
+            return driver.list->viewport()->rect().contains(rect);
+        };
+        QVERIFY(isShown(last));
+        QVERIFY(!isShown(0));
+        MainWindowDriver::press(QStringLiteral("Home"));
+        QCOMPARE(driver.selectedRow(), 0);
+        QVERIFY(isShown(0));
+        MainWindowDriver::press(QStringLiteral("PgDown"));
+        const int pageEnd = driver.selectedRow();
+        QVERIFY2(pageEnd > 10 && isShown(pageEnd) && isShown(0),
+                 qPrintable(QString::number(pageEnd)));
+        MainWindowDriver::press(QStringLiteral("PgDown"));
+        QVERIFY(driver.selectedRow() > pageEnd && isShown(driver.selectedRow()) && !isShown(0));
+
+        // The wheel scrolls without selecting; a click then picks the entry under the mouse.
+        QWidget *viewport = driver.list->viewport();
+        const int topBefore = driver.list->indexAt(QPoint(5, 2)).row();
+        QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &wheel);
+        const int top = driver.list->indexAt(QPoint(5, 2)).row();
+        QVERIFY2(top > topBefore, qPrintable(QStringLiteral("%1 %2").arg(topBefore).arg(top)));
+        QVERIFY(isShown(top));
+        driver.clickRow(top + 1);
+        QCOMPARE(driver.selectedRow(), top + 1);
+        QCOMPARE(driver.chartedDate(), driver.entries().at(top + 1));
+
+        // A new entry goes to the end, and the list shows it.
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        QCOMPARE(driver.selectedRow(), last + 1);
+        QVERIFY(isShown(last + 1));
+        QCOMPARE(driver.list
+                     ->indexAt(
+                         driver.list->visualRect(driver.list->model()->index(last + 1, 0)).center())
+                     .row(),
+                 last + 1);
     }
 
     void reportsLinesWithoutADate_data()
@@ -389,6 +513,64 @@ private slots:
         QCOMPARE(driver.window->focusWidget(), driver.list);
         QCOMPARE(seen.count, reported.isEmpty() ? 0 : 1);
         QCOMPARE(seen.text, reported.join(QStringLiteral("\n\n")));
+    }
+
+    // Named at start-up, a list is read once the window has been painted, so the window is not
+    // blank while a long one is read.
+    void startUpListsAreReadOnceTheWindowIsPainted()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\n02.03.1999\n"));
+        const ApplicationWindows windows = CreateWindows();
+        auto *list = windows.frmMain->findChild<DateListBox *>(QStringLiteral("ListBox1"));
+        const ListAddingWatch watch(*windows.frmMain, *list);
+        windows.frmMain->show();
+        windows.frmMain->openStartupArgumentsWhenPainted({path});
+        QCOMPARE(list->count(), 0);
+        QTRY_COMPARE(list->count(), 2);
+        QVERIFY(watch.paintedBeforeAdding);
+        QCOMPARE(list->selectedRow(), 1);
+    }
+
+    // Each way of reading a list puts up the wait cursor while it reads, and takes it down.
+    void readsUnderTheWaitCursor_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("start-up") << "start-up";
+        QTest::newRow("drop") << "drop";
+    }
+
+    void readsUnderTheWaitCursor()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, "01.03.1999\nabc\n"));
+        MainWindowDriver driver;
+        const ListAddingWatch watch(*driver.window, *driver.list);
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(path)});
+        const ErrorBoxSeen seen = AnswerErrorBoxes([&] {
+            if (way == QLatin1String("menu")) {
+                OpenThroughMenu(driver, path);
+            } else if (way == QLatin1String("start-up")) {
+                driver.window->openStartupArguments({path});
+            } else {
+                QWidget *viewport = driver.list->viewport();
+                const QPoint at = viewport->rect().center();
+                QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(viewport, &enter);
+                QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(viewport, &drop);
+            }
+            QTRY_COMPARE(driver.entries(), QStringList{"01.03.1999"});
+        });
+        QVERIFY(watch.waitCursorWhileAdding);
+        // Not over the message of the line that could not be read, nor after it.
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void startsAsAlwaysWithoutArguments()

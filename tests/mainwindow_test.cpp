@@ -118,6 +118,31 @@ private slots:
         QCOMPARE(picture.pixel(picture.width() - 2, picture.height() / 2), grey);
     }
 
+    // The focus mark shows where the keyboard is even when there is no entry to put it on.
+    void aFocusedEmptyListShowsItsFocusMark()
+    {
+        MainWindowDriver driver;
+        QVERIFY(driver.picker->hasFocus());
+        const QImage unfocused = driver.list->grab().toImage();
+        MainWindowDriver::press(QStringLiteral("Tab"));
+        QVERIFY(driver.list->hasFocus());
+        const QImage focused = driver.list->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        // The mark is where the first entry would be, not anywhere else.
+        const int firstRowBottom = driver.list->fontMetrics().height() + 8;
+        bool markedInFirstRow = false;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                    continue;
+                QVERIFY2(y < firstRowBottom,
+                         qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+                markedInFirstRow = true;
+            }
+        }
+        QVERIFY(markedInFirstRow);
+    }
+
     void setsTheDateFormatWhileShownAndRestoresItOnClose()
     {
         SetShortDateFormat(QStringLiteral("MM/dd/yyyy"));
@@ -349,7 +374,7 @@ private slots:
         MainWindowDriver driver;
         driver.picker->setDate(QDate(2010, 7, 5));
         // Only a fault elsewhere could put such a text in the list; the handlers must survive it.
-        driver.list->addItem(QStringLiteral("31.02.2001"));
+        driver.list->append(QStringLiteral("31.02.2001"));
 
         ErrorBoxSeen seen = AnswerErrorBoxes([&driver] { driver.clickRow(0); });
         QCOMPARE(seen.count, 1);

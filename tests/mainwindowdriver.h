@@ -5,14 +5,15 @@
 #include "app/startup.h"
 #include "chart/linechart.h"
 #include "platform/dateformat.h"
+#include "ui/datelistbox.h"
 #include "ui/datepicker.h"
+#include "ui/textlist.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -75,7 +76,7 @@ public:
         window->show();
         QVERIFY2(QTest::qWaitForWindowExposed(window), "the main window never appeared");
         picker = window->findChild<DatePicker *>(QStringLiteral("dtpBirth"));
-        list = window->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        list = window->findChild<DateListBox *>(QStringLiteral("ListBox1"));
         chart = window->findChild<LineChart *>(QStringLiteral("Chart1"));
         drawings = std::make_unique<QSignalSpy>(
             window->findChild<QAction *>(QStringLiteral("actGraph")), &QAction::triggered);
@@ -165,7 +166,7 @@ public:
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
-        const QRect rect = list->visualItemRect(list->item(row));
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
     }
 
@@ -179,16 +180,12 @@ public:
     QStringList entries() const
     {
         QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
+        for (qsizetype i = 0; i < list->entries().size(); ++i)
+            texts << list->entries().at(i).toString();
         return texts;
     }
 
-    int selectedRow() const
-    {
-        const QList<QListWidgetItem *> selected = list->selectedItems();
-        return selected.isEmpty() ? -1 : list->row(selected.front());
-    }
+    int selectedRow() const { return list->selectedRow(); }
 
     // The date text the chart shows, or "" when it has no series.
     QString chartedDate() const
@@ -202,7 +199,7 @@ public:
     ApplicationWindows windows;
     TfrmMain *window;
     DatePicker *picker = nullptr;
-    QListWidget *list = nullptr;
+    DateListBox *list = nullptr;
     LineChart *chart = nullptr;
     std::unique_ptr<QSignalSpy> drawings;
 };

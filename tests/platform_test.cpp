@@ -67,6 +67,30 @@ TEST(DateText, FollowsTheShortDateFormatInForce)
     EXPECT_EQ(DateToText(QDate(1999, 3, 1)), QStringLiteral("01.03.1999"));
 }
 
+// The program's own pattern is written without Qt's pattern reader: the same text as Qt's for
+// every date it can write that way, also after text already there.
+TEST(DateText, WritesEveryDateOfTheCalendarAsQtDoes)
+{
+    const QString pattern = QStringLiteral("dd.MM.yyyy");
+    const ShortDateFormatScope format(pattern);
+    QString appended = QStringLiteral("x");
+    for (QDate date(1, 1, 1); date.year() <= 9999; date = date.addDays(1)) {
+        const QString expected = date.toString(pattern);
+        ASSERT_EQ(DateToText(date), expected) << date.toJulianDay();
+        appended.truncate(1);
+        AppendDateText(appended, date);
+        ASSERT_EQ(appended, QStringLiteral("x") + expected) << date.toJulianDay();
+    }
+}
+
+TEST(DateText, LeavesDatesBeyondFourFiguresToQt)
+{
+    const QString pattern = QStringLiteral("dd.MM.yyyy");
+    const ShortDateFormatScope format(pattern);
+    for (const QDate &date : {QDate(10000, 1, 1), QDate(-1, 12, 31), QDate()})
+        EXPECT_EQ(DateToText(date), date.toString(pattern)) << date.toJulianDay();
+}
+
 // The user's language while a test runs: Arabic, which writes its own digits (٠١٢...).
 class DateTextInArabic : public ::testing::Test {
 protected:

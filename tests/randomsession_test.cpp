@@ -213,24 +213,23 @@ private slots:
                 if (model.entries.isEmpty())
                     continue;
                 const int last = int(model.entries.size()) - 1;
-                // With nothing selected, Qt moves from the list's current entry, which it makes
-                // the first one whenever the list gets the focus without one (after a message
-                // box, for one); a move that stays on that entry selects nothing.
+                // With nothing selected, the keys move from the entry under the focus mark, and
+                // Down selects that entry itself; with no focus mark, every key goes to the first.
                 const int current =
-                    model.selected >= 0 ? model.selected : driver.list->currentRow();
+                    model.selected >= 0 ? model.selected : driver.list->currentIndex().row();
+                const int down = model.selected >= 0 ? std::min(current + 1, last) : current;
                 const struct {
                     Qt::Key key;
                     int row;
                 } moves[] = {{Qt::Key_Up, std::max(current - 1, 0)},
-                             {Qt::Key_Down, std::min(current + 1, last)},
+                             {Qt::Key_Down, down},
                              {Qt::Key_Home, 0},
                              {Qt::Key_End, last}};
                 const auto &move = moves[below(4)];
-                // With nothing current, every movement key goes to the first entry.
                 const int row = current < 0 ? 0 : move.row;
                 action = QStringLiteral("key %1").arg(QKeySequence(move.key).toString());
                 QTest::keyClick(driver.list, move.key);
-                if (row != model.selected && !(model.selected < 0 && row == current))
+                if (row != model.selected)
                     model.draw(row);
                 break;
             }

@@ -18,6 +18,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     windows.frmMain->show();
-    windows.frmMain->openStartupArguments(QCoreApplication::arguments().mid(1));
+    windows.frmMain->openStartupArgumentsWhenPainted(QCoreApplication::arguments().mid(1));
     return QApplication::exec();
 }

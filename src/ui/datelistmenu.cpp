@@ -3,17 +3,16 @@
 #include "platform/apptitle.h"
 #include "platform/dateformat.h"
 #include "platform/messagebox.h"
+#include "ui/datelistbox.h"
 #include "ui/datelistfile.h"
 #include "ui/datepicker.h"
 #include "ui/menucommands.h"
+#include "ui/textlist.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QListWidget>
 #include <QMimeData>
-#include <QSet>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -31,7 +30,7 @@ bool CanAdd(const QMimeData &dropped)
 
 } // namespace
 
-DateListMenu::DateListMenu(QListWidget &list, const DatePicker &picker, QWidget &window)
+DateListMenu::DateListMenu(DateListBox &list, const DatePicker &picker, QWidget &window)
     : QObject(&window), m_list(list), m_picker(picker), m_window(window)
 {
     // Drops are taken here rather than by the list view, which would try to insert its own items.
@@ -54,22 +53,7 @@ DateListReader DateListMenu::reader() const
 
 int DateListMenu::addDates(const DateListReader &reader)
 {
-    // The rule of InList, texts equal to the letter, kept in a set: a file may hold hundreds of
-    // thousands of dates, and a search of the list for each would take minutes.
-    QSet<QString> listed;
-    for (int i = 0; i < m_list.count(); ++i)
-        listed.insert(m_list.item(i)->text());
-    QStringList added;
-    for (const QDate &date : reader.dates()) {
-        const QString text = DateToText(date);
-        if (!listed.contains(text)) {
-            listed.insert(text);
-            added << text;
-        }
-    }
-    const QSignalBlocker programChange(&m_list);
-    m_list.addItems(added);
-    return static_cast<int>(added.size());
+    return m_list.appendUnlisted(reader.dates());
 }
 
 void DateListMenu::reportProblems(const DateListReader &reader)
@@ -88,8 +72,13 @@ void DateListMenu::openList()
     if (path.isEmpty())
         return;
     DateListReader listReader = reader();
-    listReader.readFile(path);
-    addDates(listReader);
+    {
+        // Where the dialog was is painted again before a long list holds the window.
+        m_window.repaint();
+        const WaitCursor reading;
+        listReader.readFile(path);
+        addDates(listReader);
+    }
     reportProblems(listReader);
 }
 
@@ -101,8 +90,9 @@ void DateListMenu::saveList()
     if (path.isEmpty())
         return;
     QStringList dates;
-    for (int i = 0; i < m_list.count(); ++i)
-        dates << m_list.item(i)->text();
+    dates.reserve(m_list.count());
+    for (qsizetype i = 0; i < m_list.entries().size(); ++i)
+        dates << m_list.entries().at(i).toString();
     const QString reason = WriteDateListFile(path, dates);
     if (!reason.isEmpty())
         ReportFailedSave(m_window, path, reason);
@@ -111,16 +101,19 @@ void DateListMenu::saveList()
 void DateListMenu::addDropped(const QList<QUrl> &urls, const QString &text)
 {
     DateListReader dropReader = reader();
-    bool hasFiles = false;
-    for (const QUrl &url : urls) {
-        if (url.isLocalFile()) {
-            dropReader.readFile(url.toLocalFile());
-            hasFiles = true;
+    {
+        const WaitCursor reading;
+        bool hasFiles = false;
+        for (const QUrl &url : urls) {
+            if (url.isLocalFile()) {
+                dropReader.readFile(url.toLocalFile());
+                hasFiles = true;
+            }
         }
+        if (!hasFiles)
+            dropReader.readText(text.toUtf8(), QStringLiteral("Перетащенный текст"));
+        addDates(dropReader);
     }
-    if (!hasFiles)
-        dropReader.readText(text.toUtf8(), QStringLiteral("Перетащенный текст"));
-    addDates(dropReader);
     reportProblems(dropReader);
 }
 

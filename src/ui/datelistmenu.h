@@ -4,9 +4,9 @@
 #include <QObject>
 #include <QUrl>
 
+class DateListBox;
 class DateListReader;
 class DatePicker;
-class QListWidget;
 class QPoint;
 class QWidget;
 
@@ -19,7 +19,7 @@ class DateListMenu : public QObject {
 public:
     // `window` holds the list and parents the menu and the dialogs; `picker` tells which dates
     // the list can take.
-    DateListMenu(QListWidget &list, const DatePicker &picker, QWidget &window);
+    DateListMenu(DateListBox &list, const DatePicker &picker, QWidget &window);
 
     void popup(const QPoint &globalPosition);
 
@@ -38,7 +38,7 @@ private:
     void saveList();
     void addDropped(const QList<QUrl> &urls, const QString &text);
 
-    QListWidget &m_list;
+    DateListBox &m_list;
     const DatePicker &m_picker;
     QWidget &m_window;
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 
 void ShowCommandMenu(QWidget &window, const QPoint &globalPosition,
@@ -44,4 +45,14 @@ void ReportFailedSave(QWidget &window, const QString &path, const QString &reaso
 {
     ShowMessage(&window, QMessageBox::Warning, ApplicationTitle(),
                 QStringLiteral("Не удалось сохранить файл %1: %2.").arg(Quoted(path), reason));
+}
+
+WaitCursor::WaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
 }

@@ -12,6 +12,8 @@
 #include "ui/datelistmenu.h"
 #include "ui/datepicker.h"
 #include "ui/fixedwindow.h"
+#include "ui/menucommands.h"
+#include "ui/textlist.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
 #include "version/version.h"
@@ -21,12 +23,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -210,17 +213,38 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::openStartupArguments(const QStringList &arguments)
 {
     DateListReader reader = m_dateListMenu->reader();
-    for (const QString &argument : arguments)
-        reader.readArgument(argument);
-    if (m_dateListMenu->addDates(reader) > 0) {
-        {
-            const QSignalBlocker programChange(ListBox1);
-            ListBox1->setCurrentRow(ListBox1->count() - 1);
-        }
+    int added = 0;
+    {
+        const WaitCursor reading;
+        for (const QString &argument : arguments)
+            reader.readArgument(argument);
+        added = m_dateListMenu->addDates(reader);
+    }
+    if (added > 0) {
+        ListBox1->selectRow(ListBox1->count() - 1);
         ListBox1->setFocus();
         actGraph->trigger();
     }
     m_dateListMenu->reportProblems(reader);
+}
+
+void TfrmMain::openStartupArgumentsWhenPainted(const QStringList &arguments)
+{
+    m_argumentsToOpen = arguments;
+    if (m_painted)
+        update();
+}
+
+void TfrmMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    m_painted = true;
+    if (m_argumentsToOpen.isEmpty())
+        return;
+    // After this paint has reached the screen.
+    QTimer::singleShot(0, this, [this, arguments = std::exchange(m_argumentsToOpen, {})] {
+        openStartupArguments(arguments);
+    });
 }
 
 void TfrmMain::FormShow()
@@ -238,20 +262,16 @@ void TfrmMain::FormClose()
 
 int TfrmMain::SelectedIndex() const
 {
-    const QList<QListWidgetItem *> selected = ListBox1->selectedItems();
-    return selected.isEmpty() ? -1 : ListBox1->row(selected.front());
+    return ListBox1->selectedRow();
 }
 
 void TfrmMain::actAddDateExecute()
 {
     const QString text = DateToText(dtpBirth->enteredDate());
-    if (InList(*ListBox1, text))
+    if (InList(ListBox1->entries(), text))
         return;
-    {
-        const QSignalBlocker programChange(ListBox1);
-        ListBox1->addItem(text);
-        ListBox1->setCurrentRow(ListBox1->count() - 1);
-    }
+    ListBox1->append(text);
+    ListBox1->selectRow(ListBox1->count() - 1);
     ListBox1->setFocus();
     actGraph->trigger();
 }
@@ -261,16 +281,12 @@ void TfrmMain::actDelDateExecute()
     const int index = SelectedIndex();
     if (index < 0)
         return;
-    dtpBirth->setDate(TextToDate(ListBox1->item(index)->text()));
-    const QSignalBlocker programChange(ListBox1);
-    delete ListBox1->takeItem(index);
-    ListBox1->setCurrentRow(-1);
-    ListBox1->clearSelection();
+    dtpBirth->setDate(TextToDate(ListBox1->entries().at(index).toString()));
+    ListBox1->removeRow(index);
 }
 
 void TfrmMain::actClearListExecute()
 {
-    const QSignalBlocker programChange(ListBox1);
     ListBox1->clear();
 }
 
@@ -285,7 +301,7 @@ void TfrmMain::actGraphExecute()
     const int index = SelectedIndex();
     if (index < 0)
         return;
-    const QString text = ListBox1->item(index)->text();
+    const QString text = ListBox1->entries().at(index).toString();
     const QDate date = TextToDate(text);
     const BirthDigits digits =
         CalculateBirthDigits(date.day(), date.month(), date.year(), DecimalSeparator());

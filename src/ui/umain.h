@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -34,10 +35,14 @@ public:
     // line, selects and draws the last one added, and reports in one message what could not
     // be read. Run once the window is shown.
     void openStartupArguments(const QStringList &arguments);
+    // The same once the window has been painted, so that it is not blank while a long list is
+    // read.
+    void openStartupArgumentsWhenPainted(const QStringList &arguments);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls();
@@ -81,4 +86,6 @@ private:
     QString OldDateFormat;
     TfrmAbout *m_helpWindow = nullptr;
     DateListMenu *m_dateListMenu = nullptr;
+    bool m_painted = false;
+    QStringList m_argumentsToOpen;
 };

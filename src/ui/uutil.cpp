@@ -1,11 +1,11 @@
 #include "ui/uutil.h"
 
-#include <QListWidget>
+#include "ui/textlist.h"
 
-bool InList(const QListWidget &strings, const QString &text)
+bool InList(const TextList &strings, const QString &text)
 {
-    for (int i = 0; i < strings.count(); ++i) {
-        if (strings.item(i)->text() == text)
+    for (qsizetype i = 0; i < strings.size(); ++i) {
+        if (strings.at(i) == text)
             return true;
     }
     return false;

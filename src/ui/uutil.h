@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QListWidget;
+class TextList;
 
 // True when some entry of `strings` has exactly the text `text` (same characters, same case).
-bool InList(const QListWidget &strings, const QString &text);
+bool InList(const TextList &strings, const QString &text);
