@@ -353,6 +353,7 @@ void DateListBox::paintFocusMarkOfTheEmptyList(QPainter &painter)
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }
 
+// QListView would put off the scroll bars' update to its own next layout.
 void DateListBox::resizeEvent(QResizeEvent *event)
 {
     QAbstractItemView::resizeEvent(event);
