@@ -268,12 +268,7 @@ private slots:
                 const ListText text = MakeListText(below, pool);
                 action = QStringLiteral("open list ") + QString::fromLatin1(text.bytes.toHex());
                 QVERIFY(WriteTestFile(listPath, text.bytes));
-                boxes = AnswerErrorBoxes([&] {
-                    DateListReader reader = listMenu->reader();
-                    reader.readFile(listPath);
-                    listMenu->addDates(reader);
-                    listMenu->reportProblems(reader);
-                });
+                boxes = AnswerErrorBoxes([&] { listMenu->openListFile(listPath); });
                 boxesExpected = text.reported ? 1 : 0;
                 addToModel(text.dates);
                 break;

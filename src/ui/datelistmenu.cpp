@@ -1,11 +1,8 @@
 #include "ui/datelistmenu.h"
 
-#include "platform/apptitle.h"
-#include "platform/dateformat.h"
-#include "platform/messagebox.h"
 #include "ui/datelistbox.h"
 #include "ui/datelistfile.h"
-#include "ui/datepicker.h"
+#include "ui/datelistimport.h"
 #include "ui/menucommands.h"
 #include "ui/textlist.h"
 
@@ -30,8 +27,8 @@ bool CanAdd(const QMimeData &dropped)
 
 } // namespace
 
-DateListMenu::DateListMenu(DateListBox &list, const DatePicker &picker, QWidget &window)
-    : QObject(&window), m_list(list), m_picker(picker), m_window(window)
+DateListMenu::DateListMenu(DateListBox &list, DateListImport &import, QWidget &window)
+    : QObject(&window), m_list(list), m_import(import), m_window(window)
 {
     // Drops are taken here rather than by the list view, which would try to insert its own items.
     m_list.viewport()->setAcceptDrops(true);
@@ -46,23 +43,6 @@ void DateListMenu::popup(const QPoint &globalPosition)
          {QStringLiteral("Сохранить список…"), m_list.count() > 0, [this] { saveList(); }}});
 }
 
-DateListReader DateListMenu::reader() const
-{
-    return DateListReader(m_picker.minimumDate(), m_picker.maximumDate());
-}
-
-int DateListMenu::addDates(const DateListReader &reader)
-{
-    return m_list.appendUnlisted(reader.dates());
-}
-
-void DateListMenu::reportProblems(const DateListReader &reader)
-{
-    const QString problems = reader.problems();
-    if (!problems.isEmpty())
-        ShowMessage(&m_window, QMessageBox::Warning, ApplicationTitle(), problems);
-}
-
 void DateListMenu::openList()
 {
     const QString path =
@@ -71,15 +51,12 @@ void DateListMenu::openList()
                                      listFilter + QStringLiteral(";;Все файлы (*)"));
     if (path.isEmpty())
         return;
-    DateListReader listReader = reader();
-    {
-        // Where the dialog was is painted again before a long list holds the window.
-        m_window.repaint();
-        const WaitCursor reading;
-        listReader.readFile(path);
-        addDates(listReader);
-    }
-    reportProblems(listReader);
+    openListFile(path);
+}
+
+void DateListMenu::openListFile(const QString &path)
+{
+    m_import.report(m_import.importFile(path));
 }
 
 void DateListMenu::saveList()
@@ -96,25 +73,6 @@ void DateListMenu::saveList()
     const QString reason = WriteDateListFile(path, dates);
     if (!reason.isEmpty())
         ReportFailedSave(m_window, path, reason);
-}
-
-void DateListMenu::addDropped(const QList<QUrl> &urls, const QString &text)
-{
-    DateListReader dropReader = reader();
-    {
-        const WaitCursor reading;
-        bool hasFiles = false;
-        for (const QUrl &url : urls) {
-            if (url.isLocalFile()) {
-                dropReader.readFile(url.toLocalFile());
-                hasFiles = true;
-            }
-        }
-        if (!hasFiles)
-            dropReader.readText(text.toUtf8(), QStringLiteral("Перетащенный текст"));
-        addDates(dropReader);
-    }
-    reportProblems(dropReader);
 }
 
 bool DateListMenu::eventFilter(QObject *watched, QEvent *event)
@@ -135,9 +93,10 @@ bool DateListMenu::eventFilter(QObject *watched, QEvent *event)
             return true;
         drop->acceptProposedAction();
         // The source of the drag waits until the drop has ended: a message must not hold it.
-        QTimer::singleShot(0, this,
-                           [this, urls = drop->mimeData()->urls(),
-                            text = drop->mimeData()->text()] { addDropped(urls, text); });
+        QTimer::singleShot(
+            0, this, [this, urls = drop->mimeData()->urls(), text = drop->mimeData()->text()] {
+                m_import.report(m_import.importDropped(urls, text));
+            });
         return true;
     }
     default:

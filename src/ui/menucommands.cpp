@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 
 void ShowCommandMenu(QWidget &window, const QPoint &globalPosition,
@@ -45,14 +44,4 @@ void ReportFailedSave(QWidget &window, const QString &path, const QString &reaso
 {
     ShowMessage(&window, QMessageBox::Warning, ApplicationTitle(),
                 QStringLiteral("Не удалось сохранить файл %1: %2.").arg(Quoted(path), reason));
-}
-
-WaitCursor::WaitCursor()
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-WaitCursor::~WaitCursor()
-{
-    QGuiApplication::restoreOverrideCursor();
 }

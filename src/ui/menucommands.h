@@ -33,14 +33,5 @@ QString AskSavePath(QWidget &window, const QString &caption,
 // The folder that the file dialogs open first: the user's `folder`, or home where there is none.
 QString ProposedFolder(QStandardPaths::StandardLocation folder);
 
-// The wait cursor over the whole program while it lives: reading a long list takes a moment.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 // A save that failed, with the system's reason.
 void ReportFailedSave(QWidget &window, const QString &path, const QString &reason);

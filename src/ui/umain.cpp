@@ -8,11 +8,10 @@
 #include "ui/chartaccessible.h"
 #include "ui/chartmenu.h"
 #include "ui/datelistbox.h"
-#include "ui/datelistfile.h"
+#include "ui/datelistimport.h"
 #include "ui/datelistmenu.h"
 #include "ui/datepicker.h"
 #include "ui/fixedwindow.h"
-#include "ui/menucommands.h"
 #include "ui/textlist.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -132,7 +131,8 @@ void TfrmMain::createControls()
     // Program changes to the list run with the list's signals blocked, so this hears the user.
     connect(ListBox1, &DateListBox::clickReported, this, handlerSlot(&TfrmMain::ListBox1Click));
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_dateListMenu = new DateListMenu(*ListBox1, *dtpBirth, *this);
+    m_dateListImport = std::make_unique<DateListImport>(*ListBox1, *dtpBirth, *this);
+    m_dateListMenu = new DateListMenu(*ListBox1, *m_dateListImport, *this);
     connect(
         ListBox1, &QWidget::customContextMenuRequested, m_dateListMenu,
         [this](const QPoint &at) { m_dateListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
@@ -212,20 +212,10 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::openStartupArguments(const QStringList &arguments)
 {
-    DateListReader reader = m_dateListMenu->reader();
-    int added = 0;
-    {
-        const WaitCursor reading;
-        for (const QString &argument : arguments)
-            reader.readArgument(argument);
-        added = m_dateListMenu->addDates(reader);
-    }
-    if (added > 0) {
-        ListBox1->selectRow(ListBox1->count() - 1);
-        ListBox1->setFocus();
-        actGraph->trigger();
-    }
-    m_dateListMenu->reportProblems(reader);
+    const DateListImport::Result imported = m_dateListImport->importArguments(arguments);
+    if (imported.added > 0)
+        selectAndDrawLastEntry();
+    m_dateListImport->report(imported);
 }
 
 void TfrmMain::openStartupArgumentsWhenPainted(const QStringList &arguments)
@@ -260,9 +250,17 @@ void TfrmMain::FormClose()
     SetShortDateFormat(OldDateFormat);
 }
 
-int TfrmMain::SelectedIndex() const
+int TfrmMain::selectedIndex() const
 {
     return ListBox1->selectedRow();
+}
+
+// Where an add ends: the new last entry selected, the keyboard on the list, its chart drawn.
+void TfrmMain::selectAndDrawLastEntry()
+{
+    ListBox1->selectRow(ListBox1->count() - 1);
+    ListBox1->setFocus();
+    actGraph->trigger();
 }
 
 void TfrmMain::actAddDateExecute()
@@ -271,14 +269,12 @@ void TfrmMain::actAddDateExecute()
     if (InList(ListBox1->entries(), text))
         return;
     ListBox1->append(text);
-    ListBox1->selectRow(ListBox1->count() - 1);
-    ListBox1->setFocus();
-    actGraph->trigger();
+    selectAndDrawLastEntry();
 }
 
 void TfrmMain::actDelDateExecute()
 {
-    const int index = SelectedIndex();
+    const int index = selectedIndex();
     if (index < 0)
         return;
     dtpBirth->setDate(TextToDate(ListBox1->entries().at(index).toString()));
@@ -298,7 +294,7 @@ void TfrmMain::ListBox1Click()
 void TfrmMain::actGraphExecute()
 {
     Chart1->clearSeries();
-    const int index = SelectedIndex();
+    const int index = selectedIndex();
     if (index < 0)
         return;
     const QString text = ListBox1->entries().at(index).toString();

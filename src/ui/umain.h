@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class DateListBox;
+class DateListImport;
 class DateListMenu;
 class DatePicker;
 class LineChart;
@@ -62,7 +64,8 @@ private:
     void actGraphExecute();
     void actHelpExecute();
 
-    int SelectedIndex() const;
+    int selectedIndex() const;
+    void selectAndDrawLastEntry();
 
     QStyle *m_classicStyle = nullptr;
 
@@ -85,6 +88,7 @@ private:
 
     QString OldDateFormat;
     TfrmAbout *m_helpWindow = nullptr;
+    std::unique_ptr<DateListImport> m_dateListImport;
     DateListMenu *m_dateListMenu = nullptr;
     bool m_painted = false;
     QStringList m_argumentsToOpen;
