@@ -1,9 +1,10 @@
 // The command-line calculator: its parsing as functions, and the whole program as a process.
 
+#include "calculation/birthdigits.h"
 #include "tarvenis-digits/calculator.h"
 #include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
-#include "tarvenis-digits/dateinput.h"
+#include "tarvenis-digits/datewriting.h"
 #include "version/version.h"
 
 #include <gtest/gtest.h>
@@ -22,81 +23,8 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(DateInput, ReadsTheDateFormsAndNothingElse)
+TEST(DateWriting, WritesTwoFigureDayAndMonthAndFourFigureYear)
 {
-    const struct {
-        const char *text;
-        std::optional<CalendarDate> expected;
-    } cases[] = {
-        {"05.07.1985", CalendarDate{5, 7, 1985}},
-        {"1985-07-05", CalendarDate{5, 7, 1985}},
-        {"29.02.2000", CalendarDate{29, 2, 2000}},
-        {"0001-01-01", CalendarDate{1, 1, 1}},
-        {"31.12.9999", CalendarDate{31, 12, 9999}},
-        {"29.02.2001", std::nullopt},
-        {"29.02.1900", std::nullopt},
-        {"31.04.2000", std::nullopt},
-        {"00.01.2000", std::nullopt},
-        {"01.13.2000", std::nullopt},
-        {"01.01.0000", std::nullopt},
-        {"5.7.1985", CalendarDate{5, 7, 1985}},
-        {"5.07.1985", CalendarDate{5, 7, 1985}},
-        {"05.7.1985", CalendarDate{5, 7, 1985}},
-        {"1.1.0001", CalendarDate{1, 1, 1}},
-        {"31.4.1985", std::nullopt},
-        {"5.7.85", std::nullopt},
-        {"5.7.19850", std::nullopt},
-        {"005.07.1985", std::nullopt},
-        {"05.007.1985", std::nullopt},
-        {".07.1985", std::nullopt},
-        {"05..1985", std::nullopt},
-        {"05.07.", std::nullopt},
-        {"5.7.198x", std::nullopt},
-        {"5.7.19.5", std::nullopt},
-        {" 5.7.1985", std::nullopt},
-        {"1985-7-5", std::nullopt},
-        {"05/07/1985", std::nullopt},
-        {"05-07-1985", std::nullopt},
-        {"1985.07.05", std::nullopt},
-        {"+5.07.1985", std::nullopt},
-        {"05.07.1985x", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(ParseDate(c.text), c.expected) << c.text;
-}
-
-// Lines of files and arguments take blanks around a date; a paste may bring one line end too.
-TEST(DateInput, ReadsLinesAndPastesWithWhatSurroundsThem)
-{
-    const struct {
-        const char *text;
-        std::optional<CalendarDate> asLine;
-        std::optional<CalendarDate> asPaste;
-    } cases[] = {
-        {" 03.04.1981 ", CalendarDate{3, 4, 1981}, CalendarDate{3, 4, 1981}},
-        {"\t1979-04-03\r", CalendarDate{3, 4, 1979}, CalendarDate{3, 4, 1979}},
-        {"5.7.1986", CalendarDate{5, 7, 1986}, CalendarDate{5, 7, 1986}},
-        {"03.04.1982\n", std::nullopt, CalendarDate{3, 4, 1982}},
-        {"03.04.1982\r\n", std::nullopt, CalendarDate{3, 4, 1982}},
-        {" 03.04.1982 \n", std::nullopt, CalendarDate{3, 4, 1982}},
-        {"03.04.1982\n\n", std::nullopt, std::nullopt},
-        {"\n03.04.1982", std::nullopt, std::nullopt},
-        {"03.04.1982\n03.04.1983", std::nullopt, std::nullopt},
-        {"03. 04.1982", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
-        {"\n", std::nullopt, std::nullopt},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(ReadDateText(c.text), c.asLine) << c.text;
-        EXPECT_EQ(ReadPastedDateText(c.text), c.asPaste) << c.text;
-    }
-}
-
-TEST(DateInput, TrimsBlanksAndWritesDateText)
-{
-    EXPECT_EQ(TrimBlanks(" \t05.07.1985 \r"), "05.07.1985");
-    EXPECT_EQ(TrimBlanks(" \t \r"), "");
     EXPECT_EQ(DateText({5, 7, 985}), "05.07.0985");
     EXPECT_EQ(DateText({31, 12, 9999}), "31.12.9999");
 }

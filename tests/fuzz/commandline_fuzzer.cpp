@@ -3,7 +3,6 @@
 
 #include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
-#include "tarvenis-digits/dateinput.h"
 
 #include <cstdint>
 #include <cstdlib>

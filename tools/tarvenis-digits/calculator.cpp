@@ -1,6 +1,7 @@
 #include "tarvenis-digits/calculator.h"
 
-#include "tarvenis-digits/dateinput.h"
+#include "calculation/datetext.h"
+#include "calculation/outsidetext.h"
 
 DateCalculator::DateCalculator(OutputFormat format, char32_t decimalSeparator)
     : m_records(format, decimalSeparator)

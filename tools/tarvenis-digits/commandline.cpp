@@ -1,7 +1,7 @@
 #include "tarvenis-digits/commandline.h"
 
+#include "calculation/outsidetext.h"
 #include "tarvenis-digits/characterclass.h"
-#include "tarvenis-digits/dateinput.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "tarvenis-digits/csvrows.h"
 
 #include "calculation/birthdigits.h"
-#include "tarvenis-digits/dateinput.h"
+#include "tarvenis-digits/datewriting.h"
 
 #include <algorithm>
 

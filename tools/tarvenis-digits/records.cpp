@@ -1,7 +1,7 @@
 #include "tarvenis-digits/records.h"
 
 #include "calculation/birthdigits.h"
-#include "tarvenis-digits/dateinput.h"
+#include "tarvenis-digits/datewriting.h"
 
 #include <array>
 #include <charconv>

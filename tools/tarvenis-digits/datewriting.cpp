@@ -1,4 +1,6 @@
-#include "tarvenis-digits/dateinput.h"
+#include "tarvenis-digits/datewriting.h"
+
+#include "calculation/birthdigits.h"
 
 void AppendDateText(std::string &text, const CalendarDate &date)
 {
