@@ -60,7 +60,7 @@ TEST(Records, CsvRowsAgreeWithTheRecord)
                         std::to_string(digits.DigitSum) + "," +
                         std::string(average.data(), averageEnd) + "," + caption + "\n";
                     std::string row;
-                    writer.Append(row, {day, month, year});
+                    writer.append(row, {day, month, year});
                     ASSERT_EQ(row, expected);
                 }
             }
@@ -361,7 +361,7 @@ Results ProcessEachLine(std::string_view input, OutputFormat format)
         const std::string_view line = input.substr(0, input.find('\n'));
         input.remove_prefix(std::min(input.size(), line.size() + 1));
         const bool cut = line.size() > LineReader::keptLineLength;
-        calculator.ProcessLine({line.substr(0, LineReader::keptLineLength), cut}, ++lineNumber,
+        calculator.processLine({line.substr(0, LineReader::keptLineLength), cut}, ++lineNumber,
                                results);
     }
     return results;

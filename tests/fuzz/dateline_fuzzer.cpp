@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     std::string out;
     for (const OutputFormat format : {OutputFormat::Table, OutputFormat::Json})
-        RecordWriter(format, U',').Append(out, *date);
+        RecordWriter(format, U',').append(out, *date);
     // The CSV row comes from the product's figures alone; the record must say the same.
     const BirthDigits digits = CalculateBirthDigits(date->day, date->month, date->year, U',');
     std::string row;
-    RecordWriter(OutputFormat::Csv, U',').Append(row, *date);
+    RecordWriter(OutputFormat::Csv, U',').append(row, *date);
     const std::string expectedStart = text + "," + digits.DigitText + "," +
                                       std::to_string(digits.Points.size()) + "," +
                                       std::to_string(digits.DigitSum) + ",";

@@ -8,19 +8,19 @@ DateCalculator::DateCalculator(OutputFormat format, char32_t decimalSeparator)
 {
 }
 
-void DateCalculator::ProcessArgument(std::string_view text, int argumentNumber,
+void DateCalculator::processArgument(std::string_view text, int argumentNumber,
                                      Results &results) const
 {
     const std::string_view trimmed = TrimBlanks(text);
     if (const auto date = ParseDate(trimmed))
-        m_records.Append(results.records, *date);
+        m_records.append(results.records, *date);
     else
-        Reject(trimmed, false, "argument", argumentNumber, results);
+        reject(trimmed, false, "argument", argumentNumber, results);
 }
 
 // `text` is trimmed; `cut` says that it went on beyond what is here. The message names the place
 // as "line 7" or "argument 2"; it is put together here, apart from the path of valid dates.
-void DateCalculator::Reject(std::string_view text, bool cut, std::string_view place,
+void DateCalculator::reject(std::string_view text, bool cut, std::string_view place,
                             std::int64_t number, Results &results)
 {
     results.messages += programName;

@@ -26,22 +26,22 @@ public:
     DateCalculator(OutputFormat format, char32_t decimalSeparator);
 
     // A date given as an argument: blank text is an invalid date too.
-    void ProcessArgument(std::string_view text, int argumentNumber, Results &results) const;
+    void processArgument(std::string_view text, int argumentNumber, Results &results) const;
 
     // A line of input, numbered from 1: a blank line is skipped. Defined here, as it runs for
     // every line of the input.
-    void ProcessLine(const InputLine &line, std::int64_t lineNumber, Results &results) const
+    void processLine(const InputLine &line, std::int64_t lineNumber, Results &results) const
     {
         const std::string_view trimmed = TrimBlanks(line.text);
         const auto date = line.cut ? std::nullopt : ParseDate(trimmed);
         if (date)
-            m_records.Append(results.records, *date);
+            m_records.append(results.records, *date);
         else if (!trimmed.empty() || line.cut)
-            Reject(trimmed, line.cut, "line", lineNumber, results);
+            reject(trimmed, line.cut, "line", lineNumber, results);
     }
 
 private:
-    static void Reject(std::string_view text, bool cut, std::string_view place, std::int64_t number,
+    static void reject(std::string_view text, bool cut, std::string_view place, std::int64_t number,
                        Results &results);
 
     RecordWriter m_records;

@@ -22,25 +22,25 @@ std::string RowEnd(std::int32_t count, std::int32_t digitSum, char32_t decimalSe
 } // namespace
 
 CsvRowWriter::CsvRowWriter(char32_t decimalSeparator)
-    : m_rowEnds(RowEndIndex(maxCount, 9 * maxCount) + 1)
+    : m_rowEnds(rowEndIndex(maxCount, 9 * maxCount) + 1)
 {
     for (std::int32_t count = 1; count <= maxCount; ++count)
         for (std::int32_t digitSum = 0; digitSum <= 9 * count; ++digitSum)
-            m_rowEnds[RowEndIndex(count, digitSum)] = RowEnd(count, digitSum, decimalSeparator);
+            m_rowEnds[rowEndIndex(count, digitSum)] = RowEnd(count, digitSum, decimalSeparator);
 }
 
-std::size_t CsvRowWriter::RowEndIndex(std::int32_t count, std::int32_t digitSum)
+std::size_t CsvRowWriter::rowEndIndex(std::int32_t count, std::int32_t digitSum)
 {
     return static_cast<std::size_t>((count - 1) * (9 * maxCount + 1) + digitSum);
 }
 
-void CsvRowWriter::AppendRow(std::string &out, const CalendarDate &date) const
+void CsvRowWriter::appendRow(std::string &out, const CalendarDate &date) const
 {
     const ProductFigures figures = FiguresOf(KeyNumberOf(date.day, date.month) * date.year);
     AppendDateText(out, date);
     out += ',';
     out += figures.text;
-    out += m_rowEnds[RowEndIndex(figures.count, figures.sum)];
+    out += m_rowEnds[rowEndIndex(figures.count, figures.sum)];
 }
 
 void AppendSixDecimalAverage(std::string &out, std::int32_t digitSum, std::int32_t count)

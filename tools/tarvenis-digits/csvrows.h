@@ -22,10 +22,10 @@ public:
 
     explicit CsvRowWriter(char32_t decimalSeparator);
 
-    void AppendRow(std::string &out, const CalendarDate &date) const;
+    void appendRow(std::string &out, const CalendarDate &date) const;
 
 private:
-    static std::size_t RowEndIndex(std::int32_t count, std::int32_t digitSum);
+    static std::size_t rowEndIndex(std::int32_t count, std::int32_t digitSum);
 
     std::vector<std::string> m_rowEnds; // ",N,DigitSum,average,caption\n" at RowEndIndex
 };

@@ -37,7 +37,7 @@ public:
 
     void WriteRecords()
     {
-        m_output.Append(m_results.records);
+        m_output.append(m_results.records);
         m_results.records.clear();
     }
 
@@ -52,8 +52,8 @@ void ProcessStandardInput(const DateCalculator &calculator, ResultWriter &writer
 {
     LineReader input(STDIN_FILENO, "standard input");
     std::int64_t lineNumber = 0;
-    while (const auto line = input.Next()) {
-        calculator.ProcessLine(*line, ++lineNumber, writer.results());
+    while (const auto line = input.next()) {
+        calculator.processLine(*line, ++lineNumber, writer.results());
         writer.WriteSome();
     }
 }
@@ -67,7 +67,7 @@ void ProcessOperands(const CommandLine &commandLine, ResultWriter &writer)
         if (operand.text == "-") {
             ProcessStandardInput(calculator, writer);
         } else {
-            calculator.ProcessArgument(operand.text, operand.argumentNumber, writer.results());
+            calculator.processArgument(operand.text, operand.argumentNumber, writer.results());
             writer.WriteSome();
         }
     }
@@ -76,14 +76,14 @@ void ProcessOperands(const CommandLine &commandLine, ResultWriter &writer)
 int Run(const CommandLine &commandLine, OutputBuffer &output)
 {
     if (commandLine.showHelp) {
-        output.Append(UsageText());
+        output.append(UsageText());
         return Success;
     }
     if (commandLine.showVersion) {
-        output.Append(std::string(programName) + " " + TARVENIS_VERSION + "\n");
+        output.append(std::string(programName) + " " + TARVENIS_VERSION + "\n");
         return Success;
     }
-    output.Append(FormatHeader(commandLine.format));
+    output.append(FormatHeader(commandLine.format));
     ResultWriter writer(output);
     try {
         ProcessOperands(commandLine, writer);
@@ -117,13 +117,13 @@ int main(int argc, char *argv[])
     OutputBuffer output(STDOUT_FILENO, "standard output");
     try {
         const int status = Run(commandLine, output);
-        output.Flush();
+        output.flush();
         return status;
     } catch (const OutputClosed &) {
         return 128 + SIGPIPE; // what a shell reports for a program ended by the signal
     } catch (const StreamError &error) {
         try {
-            output.Flush();
+            output.flush();
         } catch (const StreamError &) {
             // The output failed too; the first failure is the one reported.
         }

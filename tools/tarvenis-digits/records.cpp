@@ -140,10 +140,10 @@ RecordWriter::RecordWriter(OutputFormat format, char32_t decimalSeparator)
         m_csv.emplace(decimalSeparator);
 }
 
-void RecordWriter::Append(std::string &out, const CalendarDate &date) const
+void RecordWriter::append(std::string &out, const CalendarDate &date) const
 {
     if (m_csv) {
-        m_csv->AppendRow(out, date);
+        m_csv->appendRow(out, date);
         return;
     }
     const BirthDigits digits = CalculateBirthDigits(date.day, date.month, date.year, m_separator);

@@ -20,7 +20,7 @@ public:
     RecordWriter(OutputFormat format, char32_t decimalSeparator);
 
     // Appends the record of one date: the date and what is computed for it.
-    void Append(std::string &out, const CalendarDate &date) const;
+    void append(std::string &out, const CalendarDate &date) const;
 
 private:
     OutputFormat m_format;

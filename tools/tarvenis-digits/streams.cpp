@@ -24,21 +24,21 @@ OutputBuffer::OutputBuffer(int descriptor, std::string name)
     m_pending.reserve(chunkSize);
 }
 
-void OutputBuffer::Append(std::string_view text)
+void OutputBuffer::append(std::string_view text)
 {
     if (m_pending.size() + text.size() < chunkSize) {
         m_pending += text;
         return;
     }
-    Flush();
-    WriteAll(text); // a large text goes out as it is, without a copy
+    flush();
+    writeAll(text); // a large text goes out as it is, without a copy
 }
 
-void OutputBuffer::Flush()
+void OutputBuffer::flush()
 {
     // Emptied also when the write fails, so that no text is written twice.
     try {
-        WriteAll(m_pending);
+        writeAll(m_pending);
     } catch (const StreamError &) {
         m_pending.clear();
         throw;
@@ -46,7 +46,7 @@ void OutputBuffer::Flush()
     m_pending.clear();
 }
 
-void OutputBuffer::WriteAll(std::string_view text)
+void OutputBuffer::writeAll(std::string_view text)
 {
     while (!text.empty()) {
         const ssize_t written = ::write(m_descriptor, text.data(), text.size());
@@ -66,32 +66,32 @@ LineReader::LineReader(int descriptor, std::string name)
 
 // Reads on until the buffer holds the end of the line that begins at m_lineStart, or the input
 // ends.
-const InputLine *LineReader::ReadOn()
+const InputLine *LineReader::readOn()
 {
     for (;;) {
         m_searched = m_end;
         if (m_endOfInput) {
             if (m_lineStart == m_end)
                 return nullptr;
-            return HandOut(m_end - m_lineStart, m_end);
+            return handOut(m_end - m_lineStart, m_end);
         }
         if (m_end - m_lineStart > keptLineLength)
-            return SkipRestOfLine();
+            return skipRestOfLine();
         // The start of the line moves to the front, leaving room for a whole chunk after it.
         std::memmove(m_buffer.get(), m_buffer.get() + m_lineStart, m_end - m_lineStart);
         m_end -= m_lineStart;
         m_searched -= m_lineStart;
         m_lineStart = 0;
-        m_endOfInput = !Read();
-        if (const char *const newline = FindNewline())
-            return HandOutUpTo(newline);
+        m_endOfInput = !read();
+        if (const char *const newline = findNewline())
+            return handOutUpTo(newline);
     }
 }
 
 // The line has no newline within keptLineLength bytes: its first keptLineLength bytes stay at
 // the front of the buffer, and the rest of it is read after them and dropped, chunk by chunk, up
 // to its newline or the end of the input.
-const InputLine *LineReader::SkipRestOfLine()
+const InputLine *LineReader::skipRestOfLine()
 {
     std::memmove(m_buffer.get(), m_buffer.get() + m_lineStart, keptLineLength);
     m_lineStart = 0;
@@ -99,22 +99,22 @@ const InputLine *LineReader::SkipRestOfLine()
     constexpr std::size_t longerThanKept = keptLineLength + 1;
     for (;;) {
         m_end = keptLineLength;
-        if (!Read()) {
+        if (!read()) {
             m_endOfInput = true;
-            return HandOut(longerThanKept, m_end);
+            return handOut(longerThanKept, m_end);
         }
         const char *const chunk = m_buffer.get() + keptLineLength;
         const void *const newline = std::memchr(chunk, '\n', m_end - keptLineLength);
         if (newline != nullptr) {
             const auto at =
                 static_cast<std::size_t>(static_cast<const char *>(newline) - m_buffer.get());
-            return HandOut(longerThanKept, at + 1);
+            return handOut(longerThanKept, at + 1);
         }
     }
 }
 
 // Reads what fits after the bytes read so far; false at the end of the input.
-bool LineReader::Read()
+bool LineReader::read()
 {
     ssize_t got;
     do {

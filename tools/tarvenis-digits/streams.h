@@ -31,12 +31,12 @@ public:
     OutputBuffer(const OutputBuffer &) = delete;
     OutputBuffer &operator=(const OutputBuffer &) = delete;
 
-    // The text reaches the descriptor on Flush(), or earlier once enough has gathered.
-    void Append(std::string_view text);
-    void Flush();
+    // The text reaches the descriptor on flush(), or earlier once enough has gathered.
+    void append(std::string_view text);
+    void flush();
 
 private:
-    void WriteAll(std::string_view text);
+    void writeAll(std::string_view text);
 
     int m_descriptor;
     std::string m_name;
@@ -62,33 +62,33 @@ public:
     // The next line, null at the end of the input. The last line may lack its newline. A line
     // longer than keptLineLength comes back cut to that length; the rest of it is read and
     // dropped. The line lasts until the next call.
-    const InputLine *Next()
+    const InputLine *next()
     {
         // Most lines are in the buffer whole; the others need reading.
-        if (const char *const newline = FindNewline())
-            return HandOutUpTo(newline);
-        return ReadOn();
+        if (const char *const newline = findNewline())
+            return handOutUpTo(newline);
+        return readOn();
     }
 
 private:
     // The first newline in the bytes not searched yet, or null: a long line is searched once, not
     // once per read.
-    const char *FindNewline() const
+    const char *findNewline() const
     {
         return static_cast<const char *>(
             std::memchr(m_buffer.get() + m_searched, '\n', m_end - m_searched));
     }
 
     // Hands out the line that ends at `newline`.
-    const InputLine *HandOutUpTo(const char *newline)
+    const InputLine *handOutUpTo(const char *newline)
     {
         const auto at = static_cast<std::size_t>(newline - m_buffer.get());
-        return HandOut(at - m_lineStart, at + 1);
+        return handOut(at - m_lineStart, at + 1);
     }
 
     // Hands out the line of `length` bytes, or its first keptLineLength bytes when it is longer;
     // the next line begins at `next`.
-    const InputLine *HandOut(std::size_t length, std::size_t next)
+    const InputLine *handOut(std::size_t length, std::size_t next)
     {
         const bool cut = length > keptLineLength;
         std::string_view text(m_buffer.get() + m_lineStart, cut ? keptLineLength : length);
@@ -101,9 +101,9 @@ private:
         return &m_line;
     }
 
-    const InputLine *ReadOn();
-    const InputLine *SkipRestOfLine();
-    bool Read();
+    const InputLine *readOn();
+    const InputLine *skipRestOfLine();
+    bool read();
 
     int m_descriptor;
     std::string m_name;
