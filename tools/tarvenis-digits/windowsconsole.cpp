@@ -71,5 +71,6 @@ std::vector<std::string> Utf8Arguments(int argc, wchar_t *argv[])
 
 bool WriteFoundPipeClosed()
 {
-    return _doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE;
+    return _doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE ||
+           _doserrno == ERROR_PIPE_NOT_CONNECTED;
 }

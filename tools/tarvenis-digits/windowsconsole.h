@@ -25,7 +25,8 @@ public:
 std::vector<std::string> Utf8Arguments(int argc, wchar_t *argv[]);
 
 // Whether the last failed write found the reading end of its pipe closed: Windows reports that
-// as ERROR_NO_DATA, which the C runtime turns into EINVAL rather than EPIPE.
+// as ERROR_NO_DATA (or, for a pipe it does not own, ERROR_PIPE_NOT_CONNECTED), which the C
+// runtime turns into EINVAL rather than EPIPE.
 bool WriteFoundPipeClosed();
 
 #endif
