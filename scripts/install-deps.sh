@@ -12,6 +12,7 @@ packages="
     xvfb xauth
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     help2man lintian appstream
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 "
 
 missing=""
