@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
@@ -19,6 +19,14 @@ void RestoreCodePages()
         SetConsoleCP(savedInputCodePage);
     if (savedOutputCodePage != 0)
         SetConsoleOutputCP(savedOutputCodePage);
+}
+
+// The C runtime's checks of a closed or unopened descriptor (no standard input at all) end the
+// process by default; without that, the call fails with EBADF, which the program reports as
+// it does elsewhere.
+void IgnoreInvalidParameter(const wchar_t *, const wchar_t *, const wchar_t *, unsigned int,
+                            uintptr_t)
+{
 }
 
 BOOL WINAPI RestoreOnInterrupt(DWORD)
@@ -43,6 +51,7 @@ std::string Utf8FromWide(const wchar_t *text)
 
 WindowsConsole::WindowsConsole()
 {
+    _set_invalid_parameter_handler(IgnoreInvalidParameter);
     for (const int descriptor : {0, 1, 2})
         _setmode(descriptor, _O_BINARY);
     savedInputCodePage = GetConsoleCP();

@@ -11,7 +11,8 @@
 // For the life of the object: the standard streams in binary mode, so that no newline becomes
 // CR LF and a Ctrl+Z byte (0x1A) is read as a character like any other instead of ending the
 // input; and the console's input and output code pages set to UTF-8, put back as they were at
-// the end, also when the run is ended by Ctrl+C.
+// the end, also when the run is ended by Ctrl+C. A standard stream that is not open makes its
+// calls fail with EBADF instead of ending the process.
 class WindowsConsole {
 public:
     WindowsConsole();
