@@ -506,6 +506,21 @@ TEST_F(CalculatorProcess, ReadsBytesAndArgumentsAsTheyAre)
               "tarvenis-digits: argument 6: '\u0434\u0430\u0442\u0430' is not a valid date\n");
 }
 
+// Arguments reach the program as they were given, whatever quoting the system's command line
+// needs for spaces, quotation marks and backslashes.
+TEST_F(CalculatorProcess, TakesArgumentsWithQuotesAndBackslashesAsTheyAre)
+{
+    const std::vector<std::string> arguments = {"a b", "\"",    "a\"b",      "a\\b", "a\\\"b",
+                                                "a\\", "a\\\\", "\\\"a b\\", "\t"};
+    const Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.exitCode, 1);
+    std::string expected;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        expected += "tarvenis-digits: argument " + std::to_string(i + 1) + ": '" +
+                    QuoteForMessage(TrimBlanks(arguments[i])) + "' is not a valid date\n";
+    EXPECT_EQ(outcome.err, expected);
+}
+
 // What the calculator makes of `input` line by line: the reference for whole runs.
 Results ProcessEachLine(std::string_view input, OutputFormat format)
 {
