@@ -5,7 +5,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DTARVENIS_WARNINGS_AS_ERRORS=$(WERROR) > /dev/null
 BUILD = cmake --build --preset $(1)
 
-.PHONY: deps run test bench fuzz
+.PHONY: deps run test windows bench fuzz
 
 deps:
 	@./scripts/install-deps.sh
@@ -17,7 +17,7 @@ run: deps
 	./build/release/src/app/tarvenis
 
 # Builds and runs every test twice: a plain debug build, then AddressSanitizer with
-# UndefinedBehaviorSanitizer and leak checking.
+# UndefinedBehaviorSanitizer and leak checking; then the calculator's tests for Windows.
 test: deps
 	$(call CONFIGURE,debug)
 	$(call BUILD,debug)
@@ -25,6 +25,14 @@ test: deps
 	$(call CONFIGURE,sanitize)
 	$(call BUILD,sanitize)
 	ctest --preset sanitize
+	$(MAKE) --no-print-directory windows
+
+# The calculator and its tests cross-built for Windows with MinGW-w64 and run under wine, with
+# the calculator compared byte for byte against the one built for this machine.
+windows: deps
+	$(call CONFIGURE,windows-cross)
+	$(call BUILD,windows-cross)
+	ctest --preset windows-cross
 
 bench: deps
 	$(call CONFIGURE,release)

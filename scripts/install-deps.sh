@@ -13,6 +13,7 @@ packages="
     openbox xdotool x11-utils x11-xserver-utils wmctrl imagemagick
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     help2man lintian appstream
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 "
 
 missing=""

@@ -13,11 +13,18 @@
 #include <array>
 #include <charconv>
 #include <csignal>
-#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -200,7 +207,7 @@ struct Streams {
     bool sigpipeIgnored = false; // the caller ignores SIGPIPE, which a child inherits
 };
 
-std::string ReadFile(const std::string &path)
+std::string ReadFile(const std::filesystem::path &path)
 {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -208,25 +215,128 @@ std::string ReadFile(const std::string &path)
     return text.str();
 }
 
+#ifdef _WIN32
+std::wstring Wide(const std::string &utf8)
+{
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+// One argument of a command line, quoted so that the C runtime of the child reads it back as it
+// was: backslashes are literal except before a quotation mark, where each is doubled and the
+// mark escaped.
+std::wstring QuotedArgument(const std::wstring &argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    quoted += L'"';
+    return quoted;
+}
+
+// A handle that the child inherits, closed when the object goes.
+class InheritedHandle {
+public:
+    InheritedHandle() = default;
+    explicit InheritedHandle(HANDLE handle) : m_handle(handle) {}
+    ~InheritedHandle()
+    {
+        if (m_handle != nullptr && m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+    InheritedHandle(const InheritedHandle &) = delete;
+    InheritedHandle &operator=(const InheritedHandle &) = delete;
+    HANDLE get() const { return m_handle; }
+
+private:
+    HANDLE m_handle = nullptr;
+};
+
+SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+
+HANDLE OpenFile(const std::filesystem::path &path, DWORD access, DWORD creation)
+{
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                       creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs the program with the given standard handles (a null input handle: none) and returns its
+// exit code, or -1 when it could not be started.
+int RunWithHandles(std::vector<std::string> arguments, HANDLE input, HANDLE output, HANDLE error)
+{
+    std::wstring commandLine = QuotedArgument(Wide(TARVENIS_DIGITS_PATH));
+    for (const std::string &argument : arguments)
+        commandLine += L' ' + QuotedArgument(Wide(argument));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input;
+    startup.hStdOutput = output;
+    startup.hStdError = error;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return -1;
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(exitCode);
+}
+#endif
+
 class CalculatorProcess : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/tarvenis-digits-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(folder), nullptr);
-        m_folder = folder;
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+        for (int attempt = 0; m_folder.empty() && attempt < 1000; ++attempt) {
+            const auto candidate =
+                temporary / ("tarvenis-digits-test-" + std::to_string(std::random_device()()));
+            if (std::filesystem::create_directory(candidate))
+                m_folder = candidate;
+        }
+        ASSERT_FALSE(m_folder.empty());
     }
-    void TearDown() override
-    {
-        for (const char *name : {"/in", "/out", "/err"})
-            ::unlink((m_folder + name).c_str());
-        ::rmdir(m_folder.c_str());
-    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     Outcome Run(std::vector<std::string> arguments, const std::string &input = "",
                 Streams streams = {})
     {
-        std::ofstream(m_folder + "/in", std::ios::binary) << input;
+        std::ofstream(m_folder / "in", std::ios::binary) << input;
+#ifdef _WIN32
+        const InheritedHandle in(
+            streams.closedInput ? nullptr : OpenFile(m_folder / "in", GENERIC_READ, OPEN_EXISTING));
+        const InheritedHandle err(OpenFile(m_folder / "err", GENERIC_WRITE, CREATE_ALWAYS));
+        HANDLE output = nullptr;
+        HANDLE outputReader = nullptr;
+        // The reading end of the pipe is closed before the program starts to write.
+        if (streams.closedOutput && CreatePipe(&outputReader, &output, &inheritable, 0))
+            CloseHandle(outputReader);
+        else if (!streams.closedOutput)
+            output = OpenFile(m_folder / "out", GENERIC_WRITE, CREATE_ALWAYS);
+        const int exitCode = [&] {
+            const InheritedHandle out(output);
+            return RunWithHandles(std::move(arguments), in.get(), out.get(), err.get());
+        }();
+        return {exitCode, 0, streams.closedOutput ? "" : ReadFile(m_folder / "out"),
+                ReadFile(m_folder / "err")};
+#else
         int outputPipe[2] = {-1, -1};
         if (streams.closedOutput && ::pipe(outputPipe) != 0)
             return {};
@@ -235,14 +345,14 @@ protected:
             if (streams.closedInput)
                 ::close(STDIN_FILENO);
             else
-                Redirect(m_folder + "/in", STDIN_FILENO, O_RDONLY);
+                Redirect(m_folder / "in", STDIN_FILENO, O_RDONLY);
             if (streams.closedOutput) {
                 ::close(outputPipe[0]);
                 ::dup2(outputPipe[1], STDOUT_FILENO);
             } else {
-                Redirect(m_folder + "/out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+                Redirect(m_folder / "out", STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
             }
-            Redirect(m_folder + "/err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+            Redirect(m_folder / "err", STDERR_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
             if (streams.sigpipeIgnored)
                 std::signal(SIGPIPE, SIG_IGN);
             std::vector<char *> argv{const_cast<char *>(TARVENIS_DIGITS_PATH)};
@@ -260,19 +370,21 @@ protected:
         ::waitpid(child, &status, 0);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                 WIFSIGNALED(status) ? WTERMSIG(status) : 0,
-                streams.closedOutput ? "" : ReadFile(m_folder + "/out"),
-                ReadFile(m_folder + "/err")};
+                streams.closedOutput ? "" : ReadFile(m_folder / "out"), ReadFile(m_folder / "err")};
+#endif
     }
 
 private:
-    static void Redirect(const std::string &path, int descriptor, int flags)
+#ifndef _WIN32
+    static void Redirect(const std::filesystem::path &path, int descriptor, int flags)
     {
         const int file = ::open(path.c_str(), flags, 0600);
         ::dup2(file, descriptor);
         ::close(file);
     }
+#endif
 
-    std::string m_folder;
+    std::filesystem::path m_folder;
 };
 
 TEST_F(CalculatorProcess, WritesATable)
@@ -349,6 +461,37 @@ TEST_F(CalculatorProcess, ReportsInvalidDatesAndGoesOn)
     EXPECT_EQ(outcome.err, "tarvenis-digits: argument 3: '29.02.2001' is not a valid date\n"
                            "tarvenis-digits: argument 5: '1.1.20' is not a valid date\n");
     EXPECT_NE(outcome.out.find("05.07.1985,"), std::string::npos);
+}
+
+// Every byte of the input is read as it is, a Ctrl+Z (0x1A) too, and every character of the
+// arguments, and the output has no CR added before its newlines.
+TEST_F(CalculatorProcess, ReadsBytesAndArgumentsAsTheyAre)
+{
+    const Outcome outcome =
+        Run({"--format", "csv", "--decimal-separator", "\u066B", "-", "\u0434\u0430\u0442\u0430"},
+            "05.07.1985\r\n\x1A\n25.12.1979\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "date,product,digit_count,digit_sum,average,caption\n"
+                           "05.07.1985,1006395,7,24,3.428571,\u0416\u0423 3\u066B4\n"
+                           "25.12.1979,4971248,7,35,5.000000,\u0416\u0423 5\u066B0\n");
+    EXPECT_EQ(outcome.err,
+              "tarvenis-digits: line 2: '\\x1A' is not a valid date\n"
+              "tarvenis-digits: argument 6: '\u0434\u0430\u0442\u0430' is not a valid date\n");
+}
+
+// Arguments reach the program as they were given, whatever quoting the system's command line
+// needs for spaces, quotation marks and backslashes.
+TEST_F(CalculatorProcess, TakesArgumentsWithQuotesAndBackslashesAsTheyAre)
+{
+    const std::vector<std::string> arguments = {"a b", "\"",    "a\"b",      "a\\b", "a\\\"b",
+                                                "a\\", "a\\\\", "\\\"a b\\", "\t"};
+    const Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.exitCode, 1);
+    std::string expected;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        expected += "tarvenis-digits: argument " + std::to_string(i + 1) + ": '" +
+                    QuoteForMessage(TrimBlanks(arguments[i])) + "' is not a valid date\n";
+    EXPECT_EQ(outcome.err, expected);
 }
 
 // What the calculator makes of `input` line by line: the reference for whole runs.
@@ -480,17 +623,24 @@ TEST_F(CalculatorProcess, RefusesWrongOptionsBeforeDoingAnything)
 }
 
 // As the standard tools do: ended by SIGPIPE, without a message, also when the caller ignores it.
+// Windows has no such signal: the program ends with the status that a shell reports for it.
 TEST_F(CalculatorProcess, EndsQuietlyWhenTheOutputIsClosed)
 {
     std::string manyDates;
     for (int i = 0; i < 20000; ++i)
         manyDates += "05.07.1985\n";
+#ifdef _WIN32
+    const Outcome outcome = Run({}, manyDates, {.closedOutput = true});
+    EXPECT_EQ(outcome.exitCode, 128 + 13);
+    EXPECT_EQ(outcome.err, "");
+#else
     for (const bool ignored : {false, true}) {
         const Outcome outcome =
             Run({}, manyDates, {.closedOutput = true, .sigpipeIgnored = ignored});
         EXPECT_EQ(outcome.signal, SIGPIPE) << "ignored: " << ignored;
         EXPECT_EQ(outcome.err, "") << "ignored: " << ignored;
     }
+#endif
 }
 
 } // namespace

@@ -5,20 +5,29 @@
 
 #include <QApplication>
 
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#define TARVENIS_HAS_DEMANGLER 1
+#endif
+
 namespace {
 
-// The name of the error's class as written in the source, where the compiler can tell it.
+// The name of the error's class as written in the source, where the compiler can tell it. The
+// compilers without <cxxabi.h> (MSVC) give that name already.
 QString ErrorKind(const std::exception &error)
 {
-    const char *mangled = typeid(error).name();
+    const char *name = typeid(error).name();
+#ifdef TARVENIS_HAS_DEMANGLER
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return QString::fromUtf8(status == 0 && demangled ? demangled.get() : mangled);
+        abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+    if (status == 0 && demangled)
+        return QString::fromUtf8(demangled.get());
+#endif
+    return QString::fromUtf8(name);
 }
 
 } // namespace

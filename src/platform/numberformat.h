@@ -8,6 +8,10 @@
 
 char32_t DecimalSeparator();
 
+// Reads the regional decimal separator again, for the announcements of a change that Qt does
+// not turn into a locale change.
+void ReadDecimalSeparatorAgain();
+
 // Watches the application for locale changes; create one at start-up, after the application
 // object.
 class NumberFormatWatcher : public QObject {

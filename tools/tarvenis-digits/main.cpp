@@ -5,13 +5,43 @@
 #include "tarvenis-digits/streams.h"
 #include "version/version.h"
 
+#include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
+
+#ifdef _WIN32
+#include "tarvenis-digits/windowsconsole.h"
+#endif
 
 namespace {
 
 enum ExitStatus { Success = 0, InvalidDate = 1, UsageError = 2, StreamFailure = 3 };
+
+// What a shell reports for a program ended by SIGPIPE; Windows, which has no such signal, gives
+// the same status.
+#ifdef SIGPIPE
+constexpr int closedOutputStatus = 128 + SIGPIPE;
+#else
+constexpr int closedOutputStatus = 128 + 13;
+#endif
+
+// Writes a message to standard error in one piece where the system allows: a console shows a
+// character only when all its UTF-8 bytes arrive together. A failure to write it has no one to
+// tell.
+void WriteMessage(std::string_view text)
+{
+    while (!text.empty()) {
+        const auto written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 // The records so far: large enough that each write carries many records.
 constexpr std::size_t recordsWrittenAt = 1 << 16;
@@ -28,7 +58,7 @@ public:
     void WriteSome()
     {
         if (!m_results.messages.empty()) {
-            std::fputs(m_results.messages.c_str(), stderr);
+            WriteMessage(m_results.messages);
             m_results.messages.clear();
         }
         if (m_results.records.size() >= recordsWrittenAt)
@@ -99,18 +129,12 @@ int Run(const CommandLine &commandLine, OutputBuffer &output)
     return writer.sawInvalidDate() ? InvalidDate : Success;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int Main(const std::vector<std::string_view> &arguments)
 {
-    // A closed pipe downstream ends the program quietly, as it ends the standard tools, also when
-    // the caller had the signal ignored; when the signal is blocked, the write's error does.
-    std::signal(SIGPIPE, SIG_DFL);
-
-    const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
+    const CommandLine commandLine = ParseCommandLine(arguments);
     if (!commandLine.usageError.empty()) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", programName,
-                     commandLine.usageError.c_str(), programName);
+        WriteMessage(std::string(programName) + ": " + commandLine.usageError + "\nTry '" +
+                     programName + " --help' for more information.\n");
         return UsageError;
     }
 
@@ -120,14 +144,33 @@ int main(int argc, char *argv[])
         output.flush();
         return status;
     } catch (const OutputClosed &) {
-        return 128 + SIGPIPE; // what a shell reports for a program ended by the signal
+        return closedOutputStatus;
     } catch (const StreamError &error) {
         try {
             output.flush();
         } catch (const StreamError &) {
             // The output failed too; the first failure is the one reported.
         }
-        std::fprintf(stderr, "%s: %s\n", programName, error.what());
+        WriteMessage(std::string(programName) + ": " + error.what() + "\n");
         return StreamFailure;
     }
 }
+
+} // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t *argv[])
+{
+    const WindowsConsole console;
+    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    return Main(std::vector<std::string_view>(arguments.begin() + 1, arguments.end()));
+}
+#else
+int main(int argc, char *argv[])
+{
+    // A closed pipe downstream ends the program quietly, as it ends the standard tools, also when
+    // the caller had the signal ignored; when the signal is blocked, the write's error does.
+    std::signal(SIGPIPE, SIG_DFL);
+    return Main(std::vector<std::string_view>(argv + 1, argv + argc));
+}
+#endif

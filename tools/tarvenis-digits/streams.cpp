@@ -4,14 +4,27 @@
 #include <cstring>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include "tarvenis-digits/windowsconsole.h"
+#endif
+
 namespace {
 
 constexpr std::size_t chunkSize = 1 << 16;
 constexpr std::size_t readerBufferSize = chunkSize + LineReader::keptLineLength;
 
+bool ReaderHasGone()
+{
+#ifdef _WIN32
+    return errno == EPIPE || WriteFoundPipeClosed();
+#else
+    return errno == EPIPE;
+#endif
+}
+
 [[noreturn]] void ThrowSystemError(const std::string &action, const std::string &name)
 {
-    if (errno == EPIPE)
+    if (ReaderHasGone())
         throw OutputClosed("cannot " + action + " " + name + ": " + std::strerror(errno));
     throw StreamError("cannot " + action + " " + name + ": " + std::strerror(errno));
 }
