@@ -67,6 +67,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("added"); // or reported by the add command
 
+        QTest::newRow("typed at start, from the day")
+            << QStringList{"type 05071985"} << "05.07.1985" << true;
         QTest::newRow("a typed 31 kept over Tab and Shift+Tab")
             << QStringList{"pick 15.06.2000", "click day", "type 31", "key Tab", "key Shift+Tab"}
             << "31.06.2000" << false;

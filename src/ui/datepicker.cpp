@@ -144,9 +144,11 @@ DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
     setDate(QDate::currentDate());
 }
 
+// A date set by the program is typed over from its day, as a date is written.
 void DatePicker::setDate(const QDate &date)
 {
     lineEdit()->setText(FieldsTextOf(date));
+    selectField(Day);
 }
 
 QDate DatePicker::date() const
