@@ -157,7 +157,8 @@ private slots:
     }
 
     // Each step is one user action: "pick DATE", "type FIGURES" (into the picker's fields),
-    // "add", "del", "clear", "click ROW", "ctrl-click ROW", "click below" (the entries, in the
+    // "add", "del", "clear", "click ROW", "ctrl-click ROW", "right-click ROW" (the button's press
+    // and release alone, without the menu), "click below" (the entries, in the
     // list's blank area), "key KEYS" (to the focused control).
     void listCommands_data()
     {
@@ -219,6 +220,9 @@ private slots:
         QTest::newRow("Ctrl+click on another entry selects it")
             << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "ctrl-click 0"}
             << QStringList{"05.07.1985", "01.01.2000"} << 0 << "05.07.1985" << 3 << "01.01.2000";
+        QTest::newRow("a right click on another entry leaves the selection to the menu")
+            << QStringList{"pick 05.07.1985", "add", "pick 01.01.2000", "add", "right-click 0"}
+            << QStringList{"05.07.1985", "01.01.2000"} << 1 << "01.01.2000" << 2 << "01.01.2000";
         QTest::newRow("with nothing selected, a click below selects nothing")
             << QStringList{"pick 05.07.1985", "add", "del", "click below"} << QStringList{} << -1
             << "05.07.1985" << 1 << "05.07.1985";
@@ -252,6 +256,8 @@ private slots:
                 driver.clickRow(argument.toInt());
             else if (step.startsWith(QLatin1String("ctrl-click ")))
                 driver.clickRow(argument.toInt(), Qt::ControlModifier);
+            else if (step.startsWith(QLatin1String("right-click ")))
+                driver.clickRow(argument.toInt(), {}, Qt::RightButton);
             else if (step.startsWith(QLatin1String("key ")))
                 MainWindowDriver::press(argument);
             else

@@ -164,10 +164,11 @@ public:
                                 : QString(key));
     }
 
-    void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {},
+                  Qt::MouseButton button = Qt::LeftButton)
     {
         const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+        QTest::mouseClick(list->viewport(), button, modifiers, rect.center());
     }
 
     // A click in the list's blank area below its entries.

@@ -316,6 +316,20 @@ void DateListBox::keyPressEvent(QKeyEvent *event)
         selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
 }
 
+// Only the left button selects, as in a classic list box: the right one opens the list's menu
+// and leaves the selection, and with it the chart, as it is.
+void DateListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListView::mousePressEvent(event);
+}
+
+void DateListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        QListView::mouseDoubleClickEvent(event);
+}
+
 // The rows that `event` asks for, drawn by the item delegate as the list view draws them.
 void DateListBox::paintEvent(QPaintEvent *event)
 {
