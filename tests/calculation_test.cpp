@@ -281,7 +281,7 @@ std::string FirstBrokenInvariant(const BirthDigits &digits, int year)
 }
 
 // Labelled "slow" in CTest, so that `ctest -LE slow` leaves it out.
-TEST(DateText, ReadsTheDateFormsAndNothingElse)
+TEST(DateReading, ReadsTheDateFormsAndNothingElse)
 {
     const struct {
         const char *text;
@@ -326,7 +326,7 @@ TEST(DateText, ReadsTheDateFormsAndNothingElse)
 }
 
 // Lines of files and arguments take blanks around a date; a paste may bring one line end too.
-TEST(DateText, ReadsLinesAndPastesWithWhatSurroundsThem)
+TEST(DateReading, ReadsLinesAndPastesWithWhatSurroundsThem)
 {
     const struct {
         const char *text;
