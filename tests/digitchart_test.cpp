@@ -14,7 +14,6 @@ namespace {
 const QColor red(255, 0, 0);
 const QColor green(0, 128, 0);
 const QColor grey(128, 128, 128);
-const QColor markFill(255, 255, 128);
 
 QDate Date(const char *text)
 {
@@ -227,10 +226,10 @@ private slots:
         QVERIFY(ColorNear(picture, QPoint(plot.left(), gridY), Qt::black, 0));
         QCOMPARE(tickPixels(QPoint(plot.left() - 1, gridY), QPoint(0, 1)), 2);
         const auto greyPixels = [&](int y) {
-            int grey = 0;
+            int count = 0;
             for (int x = plot.left() + 1; x < plot.right(); ++x)
-                grey += picture.pixelColor(x, y) == QColor(128, 128, 128);
-            return grey;
+                count += picture.pixelColor(x, y) == grey;
+            return count;
         };
         const int dotted =
             std::max({greyPixels(gridY - 1), greyPixels(gridY), greyPixels(gridY + 1)});

@@ -36,7 +36,7 @@ TEST(DateWriting, WritesTwoFigureDayAndMonthAndFourFigureYear)
     EXPECT_EQ(DateText({31, 12, 9999}), "31.12.9999");
 }
 
-CommandLine Parse(std::vector<std::string_view> arguments)
+CommandLine Parse(const std::vector<std::string_view> &arguments)
 {
     return ParseCommandLine(arguments);
 }

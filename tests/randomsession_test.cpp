@@ -65,13 +65,8 @@ struct ListText {
 
 template <typename Below> ListText MakeListText(Below below, const QList<QDate> &pool)
 {
-    static const QByteArray badLines[] = {"abc",
-                                          "31.02.2001",
-                                          "0099-12-31",
-                                          "\xE2\x80\xAE"
-                                          "5891.70.50",
-                                          "<b>05.07.1985</b>",
-                                          "\xF3\xA0\x80\x81"};
+    static const QByteArray badLines[] = {
+        "abc", "31.02.2001", "0099-12-31", "\u202E5891.70.50", "<b>05.07.1985</b>", "\U000E0001"};
     ListText text;
     if (below(2) == 0)
         text.bytes += "\xEF\xBB\xBF";

@@ -64,7 +64,9 @@ void PointMark::setContent(const QString &text, int connectorLength)
     // The laid-out text gives the width that measuring it again with the metrics would.
     const int width = qRound(m_text.size().width()) + 2 * markPadding + 1;
     const int height = QFontMetrics(m_font).height() + 1;
-    m_box = QRectF(-width / 2, -m_connectorLength - height, width, height);
+    // The box keeps to whole pixels, as its width and height do.
+    const int left = -(width / 2);
+    m_box = QRectF(left, -m_connectorLength - height, width, height);
     update();
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -243,8 +244,9 @@ void LineChart::rebuildAxes()
 // Each axis spans exactly the values of the listed series, labelled at a round step.
 void LineChart::setAxisRanges()
 {
-    Range x{INFINITY, -INFINITY};
-    Range y{INFINITY, -INFINITY};
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    Range x{infinity, -infinity};
+    Range y{infinity, -infinity};
     for (const LineSeries *series : std::as_const(m_seriesList)) {
         for (const LineSeries::Point &point : series->points()) {
             x = {std::min(x.min, point.x), std::max(x.max, point.x)};

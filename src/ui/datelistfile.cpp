@@ -14,7 +14,8 @@
 namespace {
 
 // Far beyond any list typed by hand; a larger file is taken for something else.
-constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
+constexpr qint64 megabyte = qint64{1024} * 1024;
+constexpr qint64 maxFileBytes = 4 * megabyte;
 constexpr int maxLinesShown = 5;
 // Sources named in one message: a start with hundreds of bad arguments still fits the screen.
 constexpr int maxSourcesShown = 3;
@@ -70,7 +71,7 @@ void DateListReader::readFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return refuse(file.errorString());
     if (bytes.size() > maxFileBytes)
-        return refuse(QStringLiteral("файл больше %1 МБ").arg(maxFileBytes / (1024 * 1024)));
+        return refuse(QStringLiteral("файл больше %1 МБ").arg(maxFileBytes / megabyte));
     if (!IsListText(View(bytes)))
         return refuse(QStringLiteral("это не текст в кодировке UTF-8"));
     readLines(bytes, QStringLiteral("Файл %1").arg(Quoted(path)));
@@ -80,7 +81,7 @@ void DateListReader::readText(const QByteArray &text, const QString &source)
 {
     if (text.size() > maxFileBytes) {
         m_problems << QStringLiteral("%1: текст больше %2 МБ.")
-                          .arg(source, QString::number(maxFileBytes / (1024 * 1024)));
+                          .arg(source, QString::number(maxFileBytes / megabyte));
         return;
     }
     if (!IsListText(View(text))) {

@@ -169,7 +169,7 @@ QStringList DatePicker::fields() const
     return lineEdit()->text().split(fieldStop);
 }
 
-void DatePicker::showFields(QStringList fields)
+void DatePicker::showFields(const QStringList &fields)
 {
     lineEdit()->setText(fields.join(fieldStop));
 }

@@ -53,7 +53,7 @@ private:
     enum Field { Day, Month, Year };
 
     QStringList fields() const;
-    void showFields(QStringList fields);
+    void showFields(const QStringList &fields);
     Field selectedField() const;
     void selectField(Field field);
     void typeFigure(QChar figure);

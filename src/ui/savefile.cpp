@@ -33,7 +33,7 @@ QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &wr
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     if (!WriteAll(file, content.data())) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
         file.cancelWriting();
         return reason;
     }

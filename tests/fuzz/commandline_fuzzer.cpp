@@ -1,6 +1,7 @@
 // The calculator's options: any list of arguments (the input split at NUL bytes) is either read
 // or refused with a usage message.
 
+#include "calculation/outsidetext.h"
 #include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
 

@@ -31,7 +31,9 @@ CsvRowWriter::CsvRowWriter(char32_t decimalSeparator)
 
 std::size_t CsvRowWriter::rowEndIndex(std::int32_t count, std::int32_t digitSum)
 {
-    return static_cast<std::size_t>((count - 1) * (9 * maxCount + 1) + digitSum);
+    constexpr std::size_t rowEndsPerCount = 9 * maxProductFigures + 1;
+    return static_cast<std::size_t>(count - 1) * rowEndsPerCount +
+           static_cast<std::size_t>(digitSum);
 }
 
 void CsvRowWriter::appendRow(std::string &out, const CalendarDate &date) const
