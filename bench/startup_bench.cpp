@@ -1,11 +1,14 @@
 // Start-up time of the window program against a minimal Qt Charts window, measured side by side:
-// each run starts the program offscreen and ends it at its first paint.
+// each run starts the program offscreen and ends it at its first paint. Besides the wall time,
+// `processor_ms` is the child's own processor time (user + system), which a loaded machine
+// disturbs less.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -24,6 +27,7 @@ void RunToFirstPaint(benchmark::State &state, const char *program)
     environment.push_back(nullptr);
     char *arguments[] = {const_cast<char *>(program), nullptr};
 
+    double processorMs = 0;
     for (auto _ : state) {
         pid_t child = 0;
         if (posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()) != 0) {
@@ -31,12 +35,17 @@ void RunToFirstPaint(benchmark::State &state, const char *program)
             return;
         }
         int status = 0;
-        waitpid(child, &status, 0);
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        const auto ms = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+        processorMs += ms(usage.ru_utime) + ms(usage.ru_stime);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the program did not end at its first paint");
             return;
         }
     }
+    state.counters["processor_ms"] =
+        benchmark::Counter(processorMs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartUp_Tarvenis(benchmark::State &state)
