@@ -5,7 +5,7 @@ WERROR := $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DTARVENIS_WARNINGS_AS_ERRORS=$(WERROR) > /dev/null
 BUILD = cmake --build --preset $(1)
 
-.PHONY: deps run test windows bench fuzz
+.PHONY: deps run test windows bench fuzz fuzz-seeds
 
 deps:
 	@./scripts/install-deps.sh
@@ -17,7 +17,8 @@ run: deps
 	./build/release/src/app/tarvenis
 
 # Builds and runs every test twice: a plain debug build, then AddressSanitizer with
-# UndefinedBehaviorSanitizer and leak checking; then the calculator's tests for Windows.
+# UndefinedBehaviorSanitizer and leak checking; then the calculator's tests for Windows, and the
+# fuzzers over their seeds.
 test: deps
 	$(call CONFIGURE,debug)
 	$(call BUILD,debug)
@@ -26,6 +27,7 @@ test: deps
 	$(call BUILD,sanitize)
 	ctest --preset sanitize
 	$(MAKE) --no-print-directory windows
+	$(MAKE) --no-print-directory fuzz-seeds
 
 # The calculator and its tests cross-built for Windows with MinGW-w64 and run under wine, with
 # the calculator compared byte for byte against the one built for this machine.
@@ -56,4 +58,13 @@ fuzz: deps
 	    ./build/fuzz/tests/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 	        -artifact_prefix=build/fuzz/$$target- \
 	        build/fuzz/corpus/$$target tests/fuzz/corpus/$$target || exit 1; \
+	done
+
+# Builds the fuzzers and runs each once over its seeds: they keep building, and no seed finds a
+# fault. No search for new inputs, so it writes nothing into the seed folders.
+fuzz-seeds: deps
+	$(call CONFIGURE,fuzz)
+	$(call BUILD,fuzz)
+	for target in $(FUZZERS); do \
+	    ./build/fuzz/tests/fuzz/$${target}_fuzzer -runs=0 tests/fuzz/corpus/$$target || exit 1; \
 	done
