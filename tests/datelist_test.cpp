@@ -558,12 +558,7 @@ private slots:
             } else if (way == QLatin1String("start-up")) {
                 driver.window->openStartupArguments({path});
             } else {
-                QWidget *viewport = driver.list->viewport();
-                const QPoint at = viewport->rect().center();
-                QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(viewport, &enter);
-                QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(viewport, &drop);
+                QVERIFY(driver.dropOnList(dropped));
             }
             QTRY_COMPARE(driver.entries(), QStringList{"01.03.1999"});
         });
@@ -649,14 +644,7 @@ private slots:
             dropped.setText(QString::fromUtf8(text));
         }
 
-        QWidget *viewport = driver.list->viewport();
-        const QPoint at = viewport->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &drop);
-        QVERIFY(drop.isAccepted());
+        QVERIFY(driver.dropOnList(dropped));
         const ErrorBoxSeen seen =
             AnswerErrorBoxes([&driver, &expected] { QTRY_COMPARE(driver.entries(), expected); });
         QCOMPARE(seen.count, messages);

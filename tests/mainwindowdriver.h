@@ -11,12 +11,14 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +171,19 @@ public:
     {
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), button, modifiers, rect.center());
+    }
+
+    // Drops `dropped` onto the list as the mouse does; true when the list took both the drag and
+    // the drop. The list reads what was dropped once the drop has ended.
+    bool dropOnList(QMimeData &dropped)
+    {
+        QWidget *viewport = list->viewport();
+        const QPoint at = viewport->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        return enter.isAccepted() && drop.isAccepted();
     }
 
     // A click in the list's blank area below its entries.

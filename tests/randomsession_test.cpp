@@ -99,17 +99,6 @@ template <typename Below> ListText MakeListText(Below below, const QList<QDate> 
     return text;
 }
 
-// Drops `dropped` onto the list as the mouse does; the list reads it once the drop has ended.
-void Drop(MainWindowDriver &driver, QMimeData &dropped)
-{
-    QWidget *viewport = driver.list->viewport();
-    const QPoint at = viewport->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(viewport, &drop);
-}
-
 } // namespace
 
 class RandomSessionTest : public QObject {
@@ -292,7 +281,7 @@ private slots:
                 } else {
                     dropped.setText(QString::fromUtf8(text.bytes));
                 }
-                Drop(driver, dropped);
+                QVERIFY(driver.dropOnList(dropped));
                 boxes = AnswerErrorBoxes([] { QCoreApplication::processEvents(); });
                 boxesExpected = text.reported ? 1 : 0;
                 addToModel(text.dates);
