@@ -182,13 +182,20 @@ DatePicker::Field DatePicker::selectedField() const
                                                                : edit->cursorPosition()));
 }
 
-// Selects the field's figures in one step, the other fields written in full.
-void DatePicker::selectField(Field field)
+// A day or month typed as one figure gets its leading zero once the user leaves it.
+void DatePicker::padFields()
 {
     const QStringList padded = PaddedFields(fields());
     if (padded != fields())
         showFields(padded);
-    lineEdit()->setSelection(FieldStart(padded, field), padded[field].size());
+}
+
+// Selects the field's figures in one step, the other fields written in full.
+void DatePicker::selectField(Field field)
+{
+    padFields();
+    const QStringList shown = fields();
+    lineEdit()->setSelection(FieldStart(shown, field), shown[field].size());
 }
 
 // A figure replaces a selected or full field, and otherwise goes in at the cursor; one that
@@ -257,7 +264,6 @@ void DatePicker::paste(const QString &text)
     if (!pasted.isValid())
         return;
     setDate(pasted);
-    selectField(Day);
 }
 
 // Steps the selected field from the value it shows, within its range: a shown 31 steps down to
@@ -347,9 +353,7 @@ void DatePicker::focusInEvent(QFocusEvent *event)
 
 void DatePicker::focusOutEvent(QFocusEvent *event)
 {
-    const QStringList padded = PaddedFields(fields());
-    if (padded != fields())
-        showFields(padded);
+    padFields();
     QAbstractSpinBox::focusOutEvent(event);
 }
 
@@ -514,7 +518,6 @@ void DatePicker::pickFromCalendar(const QDate &date)
 {
     hideCalendar();
     setDate(date);
-    selectField(Day);
 }
 
 QRect DatePicker::arrowRect() const

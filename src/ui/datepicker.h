@@ -54,6 +54,7 @@ private:
 
     QStringList fields() const;
     void showFields(const QStringList &fields);
+    void padFields();
     Field selectedField() const;
     void selectField(Field field);
     void typeFigure(QChar figure);
