@@ -22,7 +22,7 @@ constexpr int maxSourcesShown = 3;
 
 std::optional<QDate> ReadDate(std::string_view text)
 {
-    const std::optional<CalendarDate> date = ParseDate(TrimBlanks(text));
+    const std::optional<CalendarDate> date = ReadDateText(text);
     if (!date)
         return std::nullopt;
     return QDate(date->year, date->month, date->day);
