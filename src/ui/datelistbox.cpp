@@ -194,7 +194,9 @@ QModelIndex DateListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
         break;
     case MoveDown:
     case MoveNext:
-        ++row;
+        // With nothing selected, the focus mark's own entry is the first one Down reaches.
+        if (selectionModel()->hasSelection())
+            ++row;
         break;
     case MovePageUp:
         row -= rowsPerPage() - 1;
@@ -297,17 +299,11 @@ void DateListBox::keyPressEvent(QKeyEvent *event)
         emit clickReported();
         return;
     }
-    // With nothing selected, the focus mark may stand on an entry (the list puts it on the first
-    // when it gets the focus); Down selects that entry rather than the one below it.
-    const bool plainDown = event->key() == Qt::Key_Down &&
-                           !(event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier));
-    if (plainDown && currentIndex().isValid() && !selectionModel()->hasSelection()) {
-        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
-        return;
-    }
     QListView::keyPressEvent(event);
-    // Every movement key selects the entry it lands on, also where it stays on the focus mark
-    // (Up or Home on the first entry), which the view would leave unselected.
+    // Every movement key selects the entry it lands on. With nothing selected the focus mark may
+    // stand on an entry (the list puts it on the first when it gets the focus); a key that lands
+    // there (Down, or Up and Home on the first entry) moves nothing, and the view would leave it
+    // unselected.
     static constexpr Qt::Key movementKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
                                                Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
     const bool movement = std::find(std::begin(movementKeys), std::end(movementKeys),
