@@ -17,18 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Consecutive days from 01.01.1000, each once, as the window writes them.
-awk 'BEGIN {
-    split("31 28 31 30 31 30 31 31 30 31 30 31", days, " ")
-    year = 1000; month = 1; day = 1
-    for (n = 0; n < 381300; n++) {
-        printf "%02d.%02d.%04d\n", day, month, year
-        leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0
-        if (++day > days[month] + (month == 2 && leap)) {
-            day = 1
-            if (++month > 12) { month = 1; year++ }
-        }
-    }
-}' > "$work/dates.txt"
+awk -v form=dotted -v from=1000 -v count=381300 -f "$(dirname "$0")/../scripts/calendar-dates.awk" \
+    > "$work/dates.txt"
 echo "dates: $(wc -l < "$work/dates.txt"), bytes: $(wc -c < "$work/dates.txt")"
 
 # measure LABEL INPUT COMMAND...: runs the command on one core with INPUT as standard input,

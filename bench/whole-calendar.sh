@@ -11,17 +11,7 @@ runs=${3:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-awk 'BEGIN {
-    split("31 28 31 30 31 30 31 31 30 31 30 31", days, " ")
-    for (year = 1; year <= 9999; year++) {
-        leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0
-        for (month = 1; month <= 12; month++) {
-            last = days[month] + (month == 2 && leap)
-            for (day = 1; day <= last; day++)
-                printf "%04d-%02d-%02d\n", year, month, day
-        }
-    }
-}' > "$work/dates"
+awk -f "$(dirname "$0")/../scripts/calendar-dates.awk" > "$work/dates"
 
 echo "dates: $(wc -l < "$work/dates")"
 "$calculator" --format csv < "$work/dates" > "$work/calculator.csv"

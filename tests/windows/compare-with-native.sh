@@ -46,18 +46,7 @@ report() {
 
 if $calendar; then
     # Both written forms, in turns.
-    awk 'BEGIN {
-        split("31 28 31 30 31 30 31 31 30 31 30 31", days, " ")
-        for (year = 1; year <= 9999; year++) {
-            leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0
-            for (month = 1; month <= 12; month++) {
-                last = days[month] + (month == 2 && leap)
-                for (day = 1; day <= last; day++)
-                    if (day % 2) printf "%04d-%02d-%02d\n", year, month, day
-                    else printf "%02d.%02d.%04d\n", day, month, year
-            }
-        }
-    }' > "$work/dates"
+    awk -v form=mixed -f "$(dirname "$0")/../../scripts/calendar-dates.awk" > "$work/dates"
     input=$work/dates
     # The output is large (gigabytes of JSON): only its checksum is kept.
     for format in table csv json; do
