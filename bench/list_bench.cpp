@@ -4,10 +4,10 @@
 
 #include "app/startup.h"
 #include "ui/datelistbox.h"
+#include "ui/datepicker.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -34,14 +34,14 @@ struct LargestList {
         windows.frmMain->openStartupArguments({path});
         settle();
         list = windows.frmMain->findChild<DateListBox *>(QStringLiteral("ListBox1"));
-        picker = windows.frmMain->findChild<QDateEdit *>(QStringLiteral("dtpBirth"));
+        picker = windows.frmMain->findChild<DatePicker *>(QStringLiteral("dtpBirth"));
         add = windows.frmMain->findChild<QAction *>(QStringLiteral("actAddDate"));
         remove = windows.frmMain->findChild<QAction *>(QStringLiteral("actDelDate"));
     }
 
     bool isOpen(benchmark::State &state) const
     {
-        if (list && list->count() == largestListSize)
+        if (list && picker && list->count() == largestListSize)
             return true;
         state.SkipWithError("the largest list did not open");
         return false;
@@ -53,7 +53,7 @@ struct LargestList {
     QTemporaryDir folder;
     ApplicationWindows windows;
     DateListBox *list = nullptr;
-    QDateEdit *picker = nullptr;
+    DatePicker *picker = nullptr;
     QAction *add = nullptr;
     QAction *remove = nullptr;
 };
