@@ -7,7 +7,6 @@
 #include "ui/datelistbox.h"
 
 #include <QAction>
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -76,13 +75,3 @@ void BM_MemoryOfTenThousandDrawings(benchmark::State &state)
 BENCHMARK(BM_MemoryOfTenThousandDrawings)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    PrepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

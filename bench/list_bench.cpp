@@ -7,7 +7,6 @@
 #include "ui/datepicker.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -117,13 +116,3 @@ void BM_SelectInTheLargestList(benchmark::State &state)
 BENCHMARK(BM_SelectInTheLargestList)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    PrepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
