@@ -1,5 +1,7 @@
 #include "calculation/outsidetext.h"
 
+#include "calculation/birthdigits.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -81,8 +83,7 @@ std::optional<DecodedCharacter> DecodeUtf8(std::string_view text)
             return std::nullopt;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
-    if (codePoint < smallest || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    if (codePoint < smallest || !IsUnicodeScalar(codePoint))
         return std::nullopt;
     return DecodedCharacter{codePoint, length};
 }
