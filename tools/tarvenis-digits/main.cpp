@@ -55,17 +55,17 @@ public:
     Results &results() { return m_results; }
 
     // Writes the messages, and the records once enough have gathered.
-    void WriteSome()
+    void writeSome()
     {
         if (!m_results.messages.empty()) {
             WriteMessage(m_results.messages);
             m_results.messages.clear();
         }
         if (m_results.records.size() >= recordsWrittenAt)
-            WriteRecords();
+            writeRecords();
     }
 
-    void WriteRecords()
+    void writeRecords()
     {
         m_output.append(m_results.records);
         m_results.records.clear();
@@ -84,7 +84,7 @@ void ProcessStandardInput(const DateCalculator &calculator, ResultWriter &writer
     std::int64_t lineNumber = 0;
     while (const auto line = input.next()) {
         calculator.processLine(*line, ++lineNumber, writer.results());
-        writer.WriteSome();
+        writer.writeSome();
     }
 }
 
@@ -98,7 +98,7 @@ void ProcessOperands(const CommandLine &commandLine, ResultWriter &writer)
             ProcessStandardInput(calculator, writer);
         } else {
             calculator.processArgument(operand.text, operand.argumentNumber, writer.results());
-            writer.WriteSome();
+            writer.writeSome();
         }
     }
 }
@@ -121,11 +121,11 @@ int Run(const CommandLine &commandLine, OutputBuffer &output)
         throw;
     } catch (const StreamError &) {
         // The records of the dates before the failure are still written.
-        writer.WriteSome();
-        writer.WriteRecords();
+        writer.writeSome();
+        writer.writeRecords();
         throw;
     }
-    writer.WriteRecords();
+    writer.writeRecords();
     return writer.sawInvalidDate() ? InvalidDate : Success;
 }
 
