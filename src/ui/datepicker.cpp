@@ -144,11 +144,13 @@ DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
     setDate(QDate::currentDate());
 }
 
-// A date set by the program is typed over from its day, as a date is written.
+// A date set while the picker has the keyboard (a paste, a day picked) is typed over from its
+// day, as a date is written; without the keyboard the picker shows no selection.
 void DatePicker::setDate(const QDate &date)
 {
     lineEdit()->setText(FieldsTextOf(date));
-    selectField(Day);
+    if (hasFocus())
+        selectField(Day);
 }
 
 QDate DatePicker::date() const
@@ -346,8 +348,12 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
 void DatePicker::focusInEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusInEvent(event);
-    // A date is typed day first, so the keyboard comes in at the day from either side.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    // A date is typed day first, so the keyboard comes in at the day from either side, and
+    // wherever it comes from without a field chosen (the start, a date the program put there);
+    // a click chooses its own field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        (reason != Qt::MouseFocusReason && !lineEdit()->hasSelectedText()))
         selectField(Day);
 }
 
