@@ -30,7 +30,7 @@ struct LargestList {
         for (int i = 0; i < largestListSize; ++i, date = date.addDays(1))
             file.write(date.toString(QStringLiteral("dd.MM.yyyy\n")).toLatin1());
         file.close();
-        windows.frmMain->openStartupArguments({path});
+        windows.frmMain->openStartupArguments({QFile::encodeName(path)});
         settle();
         list = windows.frmMain->findChild<DateListBox *>(QStringLiteral("ListBox1"));
         picker = windows.frmMain->findChild<DatePicker *>(QStringLiteral("dtpBirth"));

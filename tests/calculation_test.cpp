@@ -401,40 +401,59 @@ TEST(OutsideText, SingleCharacterAcceptsExactlyOneCodePoint)
     EXPECT_EQ(SingleCharacter(","), U',');
     EXPECT_EQ(SingleCharacter("\u066B"), U'\u066B');
     EXPECT_EQ(SingleCharacter("\U0001F600"), U'\U0001F600');
-    for (const char *bad : {"", "..", ",x", "\xc3", "\xc0\xae", "\xed\xa0\x80", "\xff"})
+    // Cut, overlong, a surrogate, beyond U+10FFFF, a lone continuation byte, no UTF-8 byte.
+    for (const char *bad :
+         {"", "..", ",x", "\xc3", "\xc0\xae", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80", "\xff"})
         EXPECT_EQ(SingleCharacter(bad), std::nullopt) << bad;
 }
 
-TEST(OutsideText, TellsWellFormedUtf8)
+// The characters that hide text come from the generated character classes: the format
+// characters of recent versions of Unicode too.
+TEST(OutsideText, EscapesEveryCharacterThatHidesTextAndStacksOfMarks)
 {
     const struct {
+        const char *what;
         std::string text;
-        bool utf8;
+        std::string quoted;
     } cases[] = {
-        {"", true},
-        {"05.07.1985\n", true},
-        {"\u0434\u0430\U0001F600\U0010FFFF", true},
-        {std::string("a\0b", 3), true},
-        {"05.07.1985\n\xF3", false}, // cut by the end of the text
-        {"05.07.1985\n\xF3\n", false},
-        {"\xE2\x80", false},
-        {"\xC0\xAF", false},         // overlong
-        {"\xED\xA0\x80", false},     // a surrogate
-        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
-        {"\x80", false},
-        {"\xFF", false},
+        {"Arabic format characters of Unicode 14", "a\u0890\u0891\u08E2b",
+         "a\\u0890\\u0891\\u08E2b"},
+        {"Kaithi number sign above", "\U000110CD", "\\U000110CD"},
+        {"Egyptian hieroglyph format controls", "\U00013430\U00013438", "\\U00013430\\U00013438"},
+        {"a blank filler", "\u3164", "\\u3164"},
+        {"letters with marks", "e\u0301\u0323 \u1EC7", "e\u0301\u0323 \u1EC7"},
+        {"three marks on a letter stay, the fourth and on are escaped",
+         "a\u0301\u0302\u0303\u0304\u0305b", "a\u0301\u0302\u0303\\u0304\\u0305b"},
+        {"a mark with no letter of the text under it", "\u0301a", "\\u0301a"},
+        {"a mark after an escape", "\t\u0301", "\\t\\u0301"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(IsUtf8(c.text), c.utf8) << QuoteForMessage(c.text);
+        EXPECT_EQ(QuoteForMessage(c.text), c.quoted) << c.what;
 }
 
-TEST(OutsideText, SkipsOnlyALeadingByteOrderMark)
+// A long path is cut in the middle: its start and the file's name stay.
+TEST(OutsideText, QuotesALongPathWithItsFileName)
 {
-    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF"
-                                   "05.07.1985"),
-              "05.07.1985");
-    EXPECT_EQ(WithoutByteOrderMark("05.07.1985\xEF\xBB\xBF"), "05.07.1985\xEF\xBB\xBF");
-    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
+    const std::string folder = "/home/user/" + std::string(80, 'd');
+    const struct {
+        const char *what;
+        std::string path;
+        std::string quoted;
+    } cases[] = {
+        {"a short path whole", "/tmp/list.txt", "/tmp/list.txt"},
+        {"64 characters whole", "/" + std::string(63, 'x'), "/" + std::string(63, 'x')},
+        {"a long folder", folder + "/list.txt",
+         "/home/user/" + std::string(44, 'd') + ".../list.txt"},
+        {"a long name after a long folder", folder + "/" + std::string(80, 'n') + ".txt",
+         "/home/user/ddddd.../" + std::string(47, 'n') + "..."},
+        {"hiders in the name", folder + "/\u202Etxt.exe",
+         "/home/user/" + std::string(44, 'd') + ".../\\u202Etxt.exe"},
+        {"bytes that are not UTF-8", folder + "/caf\xE9.txt",
+         "/home/user/" + std::string(44, 'd') + ".../caf\\xE9.txt"},
+        {"no folder", std::string(70, 'n'), std::string(64, 'n') + "..."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QuotePathForMessage(c.path), c.quoted) << c.what;
 }
 
 TEST(CalculateBirthDigits, EveryDateOfTheCalendarKeepsTheInvariants)

@@ -46,6 +46,15 @@ QList<MenuEntry> UseListMenu(MainWindowDriver &driver, const QString &choose = {
     return entries;
 }
 
+// Start-up arguments as the system passes them.
+QList<QByteArray> NativeArguments(const QStringList &arguments)
+{
+    QList<QByteArray> native;
+    for (const QString &argument : arguments)
+        native << QFile::encodeName(argument);
+    return native;
+}
+
 // Opens `path` through the list's menu; returns what the message boxes showed.
 ErrorBoxSeen OpenThroughMenu(MainWindowDriver &driver, const QString &path)
 {
@@ -214,7 +223,7 @@ private slots:
             text += date.toString(QStringLiteral("dd.MM.yyyy\n")).toLatin1();
         QVERIFY(WriteTestFile(path, text));
         MainWindowDriver driver;
-        driver.window->openStartupArguments({path});
+        driver.window->openStartupArguments({QFile::encodeName(path)});
         const int last = driver.list->count() - 1;
         QCOMPARE(last, 119);
         QCOMPARE(driver.selectedRow(), last);
@@ -327,16 +336,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("NUL byte") << QByteArray("01.03.1999\n\0\n02.03.1999\n", 24)
-                                  << QStringLiteral("это не текст в кодировке UTF-8");
-        QTest::newRow("invalid UTF-8") << QByteArray("01.03.1999\n\xC0\xAF\n02.03.1999\n")
-                                       << QStringLiteral("это не текст в кодировке UTF-8");
-        QTest::newRow("a sequence cut by the end of the file")
-            << QByteArray("01.03.1999\n\xF3") << QStringLiteral("это не текст в кодировке UTF-8");
         QByteArray huge;
         for (int i = 0; i < 400'000; ++i)
             huge += "01.03.1999\n";
-        QTest::newRow("larger than a few megabytes") << huge << QStringLiteral("файл больше 4 МБ");
+        QTest::newRow("larger than a few megabytes")
+            << huge << QStringLiteral("файл больше 4\u00A0МБ");
     }
 
     void refusesWhatIsNotAListFile()
@@ -353,6 +357,50 @@ private slots:
         QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(path, reason));
+    }
+
+    // A line that holds no date, text or not, is named with its bytes escaped, and the dates
+    // around it are read, as the calculator reads them.
+    void readsTheDatesAroundLinesThatAreNotText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("reported");
+        const QStringList both{"05.07.1985", "01.03.1999", "02.03.1999"};
+        QTest::newRow("NUL byte") << QByteArray("01.03.1999\n\0\n02.03.1999\n", 24) << both
+                                  << QStringLiteral("строка 2: «\\x00»");
+        QTest::newRow("a note in Windows-1251")
+            << QByteArray("01.03.1999\n\xC4\xE5\xE4\n02.03.1999\n") << both
+            << QStringLiteral("строка 2: «\\xC4\\xE5\\xE4»");
+        QTest::newRow("a sequence cut by the end of the file")
+            << QByteArray("01.03.1999\n\xF3") << QStringList{"05.07.1985", "01.03.1999"}
+            << QStringLiteral("строка 2: «\\xF3»");
+        QTest::newRow("a byte-order mark before a date line of the longest length")
+            << QByteArray("\xEF\xBB\xBF"
+                          "01.03.1999" +
+                          QByteArray(4086, ' ') + "\n02.03.1999")
+            << both << QString();
+    }
+
+    void readsTheDatesAroundLinesThatAreNotText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, reported);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        QVERIFY(WriteTestFile(path, text));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+
+        const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
+        QCOMPARE(driver.entries(), expected);
+        QCOMPARE(seen.count, reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty()) {
+            QCOMPARE(seen.text,
+                     QStringLiteral("Файл «%1»: строки без допустимой даты не добавлены (1):\n%2")
+                         .arg(path, reported));
+        }
     }
 
     void savesWhatItReadsBackAndTheCalculatorReads_data()
@@ -503,8 +551,9 @@ private slots:
         reported.replaceInStrings(QStringLiteral("FOLDER"), folder.path());
         MainWindowDriver driver;
 
-        const ErrorBoxSeen seen = AnswerErrorBoxes(
-            [&driver, &arguments] { driver.window->openStartupArguments(arguments); });
+        const ErrorBoxSeen seen = AnswerErrorBoxes([&driver, &arguments] {
+            driver.window->openStartupArguments(NativeArguments(arguments));
+        });
         QCOMPARE(driver.entries(), expected);
         QCOMPARE(driver.selectedRow(), expected.size() - 1);
         QCOMPARE(driver.chartedDate(), expected.last());
@@ -526,7 +575,7 @@ private slots:
         auto *list = windows.frmMain->findChild<DateListBox *>(QStringLiteral("ListBox1"));
         const ListAddingWatch watch(*windows.frmMain, *list);
         windows.frmMain->show();
-        windows.frmMain->openStartupArgumentsWhenPainted({path});
+        windows.frmMain->openStartupArgumentsWhenPainted({QFile::encodeName(path)});
         QCOMPARE(list->count(), 0);
         QTRY_COMPARE(list->count(), 2);
         QVERIFY(watch.paintedBeforeAdding);
@@ -556,7 +605,7 @@ private slots:
             if (way == QLatin1String("menu")) {
                 OpenThroughMenu(driver, path);
             } else if (way == QLatin1String("start-up")) {
-                driver.window->openStartupArguments({path});
+                driver.window->openStartupArguments({QFile::encodeName(path)});
             } else {
                 QVERIFY(driver.dropOnList(dropped));
             }
@@ -602,8 +651,8 @@ private slots:
         QVERIFY(WriteTestFile(path, "05.07.1985\n<img src=/dev/zero>\n"));
         MainWindowDriver driver;
 
-        const ErrorBoxSeen seen =
-            AnswerErrorBoxes([&driver, &path] { driver.window->openStartupArguments({path}); });
+        const ErrorBoxSeen seen = AnswerErrorBoxes(
+            [&driver, &path] { driver.window->openStartupArguments({QFile::encodeName(path)}); });
         QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Файл «%1/%2»: строки без допустимой даты не добавлены "

@@ -1,8 +1,9 @@
 // The command-line calculator: its parsing as functions, and the whole program as a process.
 
 #include "calculation/birthdigits.h"
+#include "calculation/characterclass.h"
+#include "calculation/outsidetext.h"
 #include "tarvenis-digits/calculator.h"
-#include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
 #include "tarvenis-digits/datewriting.h"
 #include "version/version.h"
@@ -179,17 +180,6 @@ TEST(CommandLine, TakesOnlyAVisibleCharacterThatIsNoFigureAsDecimalSeparator)
     for (const std::string_view separator :
          {",", "\"", "\u00B7", "\u066B", "\u2396", "\u0416", "\U0001F600"})
         EXPECT_EQ(Parse({"--decimal-separator", separator}).usageError, "") << separator;
-}
-
-// The hand-kept list of hiders that messages escape is a part of what the table calls invisible.
-TEST(CharacterClass, EveryCharacterThatMessagesEscapeIsInvisible)
-{
-    for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
-        if (IsControlOrFormat(codePoint)) {
-            ASSERT_EQ(ClassOf(codePoint), CharacterClass::Invisible)
-                << std::hex << static_cast<unsigned>(codePoint);
-        }
-    }
 }
 
 // Runs the calculator with `input` on standard input; stdout and stderr are captured whole.
@@ -503,9 +493,8 @@ Results ProcessEachLine(std::string_view input, OutputFormat format)
     while (!input.empty()) {
         const std::string_view line = input.substr(0, input.find('\n'));
         input.remove_prefix(std::min(input.size(), line.size() + 1));
-        const bool cut = line.size() > LineReader::keptLineLength;
-        calculator.processLine({line.substr(0, LineReader::keptLineLength), cut}, ++lineNumber,
-                               results);
+        const bool cut = line.size() > longestDateLine;
+        calculator.processLine({line.substr(0, longestDateLine), cut}, ++lineNumber, results);
     }
     return results;
 }
@@ -527,7 +516,7 @@ TEST_F(CalculatorProcess, ReadsLongInputWithoutLosingALine)
 // it is, a date only when it fits.
 TEST_F(CalculatorProcess, LinesOfAnyLengthCostOnlyTheirMessage)
 {
-    constexpr std::size_t kept = LineReader::keptLineLength;
+    constexpr std::size_t kept = longestDateLine;
     constexpr std::size_t read = 1 << 16;
     const std::string header = "date,product,digit_count,digit_sum,average,caption\n";
     const std::string before = "05.07.1985,1006395,7,24,3.428571,\u0416\u0423 3.4\n";

@@ -1,9 +1,12 @@
 #include "platform/dateformat.h"
 #include "platform/errorreport.h"
 #include "platform/regularfile.h"
+#include "platform/savefile.h"
+#include "systemcallfaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -154,11 +157,84 @@ TEST(RegularFile, OpensOnlyRegularFilesWithoutWaiting)
     for (const auto &c : cases) {
         QFile file;
         QString reason;
-        EXPECT_EQ(OpenRegularFile(c.path, file, reason), c.expected) << c.path.toStdString();
+        EXPECT_EQ(OpenRegularFile(QFile::encodeName(c.path), file, reason), c.expected)
+            << c.path.toStdString();
         EXPECT_EQ(file.isOpen(), c.expected == RegularFileOpening::Opened);
         EXPECT_EQ(reason.isEmpty(), c.expected != RegularFileOpening::Failed);
         if (file.isOpen()) {
             EXPECT_EQ(file.readAll(), "05.07.1985\n");
         }
     }
+}
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not readable)");
+}
+
+QString SaveText(const QString &path, const QByteArray &text)
+{
+    return SaveFile(path, [&text](QIODevice &file) { return file.write(text) == text.size(); });
+}
+
+} // namespace
+
+// The sync and the close are where a disk that fills behind the file system tells that the data
+// did not reach it; the old file must survive, and no temporary file stay behind.
+TEST(SaveFile, ASyncOrCloseThatFailsKeepsTheOldFileAndGivesTheReason)
+{
+    const struct {
+        const char *name;
+        SystemCall call;
+        int error;
+    } cases[] = {
+        {"the sync finds an I/O error", SystemCall::Sync, EIO},
+        {"the sync finds the disk full", SystemCall::Sync, ENOSPC},
+        {"the close finds an I/O error", SystemCall::Close, EIO},
+    };
+    for (const auto &c : cases) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("family.txt"));
+        ASSERT_TRUE(SaveText(path, "01.03.1999\n").isEmpty());
+        QString reason;
+        {
+            const SystemCallFault fault(c.call, c.error, folder.path().toStdString());
+            reason = SaveText(path, "05.07.1985\n25.12.1979\n");
+        }
+        EXPECT_EQ(reason, qt_error_string(c.error)) << c.name;
+        EXPECT_EQ(ReadAll(path), "01.03.1999\n") << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"family.txt"})
+            << c.name;
+    }
+}
+
+TEST(SaveFile, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
+{
+    const QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("family.txt"));
+    const QString link = folder.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(SaveText(target, "01.03.1999\n").isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_TRUE(SaveText(link, "05.07.1985\n").isEmpty());
+
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(target), "05.07.1985\n");
+    EXPECT_EQ(QFile::permissions(target),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+// A name shown with the stand-in for bytes that are not UTF-8 is not the name of any file the
+// user saw: saving under it would write a file of another name.
+TEST(SaveFile, RefusesANameThatHoldsTheReplacementCharacter)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("caf\uFFFD.txt"));
+    EXPECT_EQ(SaveText(path, "05.07.1985\n"), QStringLiteral("имя файла не в кодировке UTF-8"));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::Files | QDir::Hidden));
 }

@@ -56,7 +56,7 @@ quint64 EnvironmentNumber(const char *name, quint64 otherwise)
 }
 
 // A date list as a file or dropped text: lines with dates, blanks, lines without a date and, now
-// and then, bytes that are not UTF-8, which refuse the whole text.
+// and then, a last line of bytes that are not UTF-8, which holds no date.
 struct ListText {
     QByteArray bytes;
     QList<QDate> dates; // what the window must take from it, in order
@@ -93,7 +93,6 @@ template <typename Below> ListText MakeListText(Below below, const QList<QDate> 
     }
     if (below(10) == 0) {
         text.bytes += "\xC0\xAF";
-        text.dates.clear();
         text.reported = true;
     }
     return text;
@@ -252,7 +251,8 @@ private slots:
                 const ListText text = MakeListText(below, pool);
                 action = QStringLiteral("open list ") + QString::fromLatin1(text.bytes.toHex());
                 QVERIFY(WriteTestFile(listPath, text.bytes));
-                boxes = AnswerErrorBoxes([&] { listMenu->openListFile(listPath); });
+                boxes =
+                    AnswerErrorBoxes([&] { listMenu->openListFile(QFile::encodeName(listPath)); });
                 boxesExpected = text.reported ? 1 : 0;
                 addToModel(text.dates);
                 break;

@@ -8,7 +8,12 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // Every argument is the user's, a date or a file, as the system passed it. Qt is shown only
+    // the program's name, so that it takes none of them for one of its own options ("-reverse",
+    // "-style", ...); its settings come from its environment variables alone.
+    const QList<QByteArray> arguments(argv + 1, argv + argc);
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, argv);
     PrepareApplication();
     ApplicationWindows windows;
     try {
@@ -18,6 +23,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     windows.frmMain->show();
-    windows.frmMain->openStartupArgumentsWhenPainted(QCoreApplication::arguments().mid(1));
+    windows.frmMain->openStartupArgumentsWhenPainted(arguments);
     return QApplication::exec();
 }

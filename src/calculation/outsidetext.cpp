@@ -1,16 +1,22 @@
 #include "calculation/outsidetext.h"
 
 #include "calculation/birthdigits.h"
+#include "calculation/characterclass.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
 constexpr std::size_t maxQuotedCharacters = 64;
+// Where a quote is cut.
+constexpr std::string_view cutMark = "...";
+// Of a long path, at least this much of its start is shown before the file's name.
+constexpr std::size_t minPathHead = 16;
+// Combining marks shown on one character: enough for any script's letters, too few for a stack
+// that runs over the lines around the message.
+constexpr std::size_t maxMarksOnACharacter = 3;
 
 void AppendEscapedByte(std::string &out, unsigned char byte)
 {
@@ -40,21 +46,51 @@ void AppendEscapedCharacter(std::string &out, char32_t codePoint)
     out += escape.data();
 }
 
-bool InRanges(char32_t codePoint, std::initializer_list<std::pair<char32_t, char32_t>> ranges)
+bool IsMark(char32_t codePoint)
 {
-    return std::any_of(ranges.begin(), ranges.end(), [codePoint](const auto &range) {
-        return codePoint >= range.first && codePoint <= range.second;
-    });
+    return ClassOf(codePoint) == CharacterClass::Mark;
+}
+
+// Appends `text`, made safe, up to `limit` characters (a stray byte counts as one); returns
+// whether `text` went on beyond them.
+bool AppendQuoted(std::string &out, std::string_view text, std::size_t limit)
+{
+    std::size_t marksInARow = maxMarksOnACharacter; // none may stand on the quote mark before
+    for (std::size_t characters = 0; !text.empty(); ++characters) {
+        if (characters == limit)
+            return true;
+        const auto decoded = DecodeUtf8(text);
+        if (!decoded || (decoded->codePoint < 0x80 && HidesText(decoded->codePoint))) {
+            AppendEscapedByte(out, static_cast<unsigned char>(text[0]));
+            text.remove_prefix(1);
+            marksInARow = maxMarksOnACharacter;
+            continue;
+        }
+        const bool mark = IsMark(decoded->codePoint);
+        const bool escaped =
+            HidesText(decoded->codePoint) || (mark && marksInARow == maxMarksOnACharacter);
+        if (escaped)
+            AppendEscapedCharacter(out, decoded->codePoint);
+        else
+            out.append(text.substr(0, decoded->length));
+        marksInARow = escaped ? maxMarksOnACharacter : mark ? marksInARow + 1 : 0;
+        text.remove_prefix(decoded->length);
+    }
+    return false;
+}
+
+// The number of characters of `text` as AppendQuoted counts them.
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (; !text.empty(); ++count) {
+        const auto decoded = DecodeUtf8(text);
+        text.remove_prefix(decoded ? decoded->length : 1);
+    }
+    return count;
 }
 
 } // namespace
-
-std::string_view WithoutByteOrderMark(std::string_view text)
-{
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
-    return text;
-}
 
 std::optional<DecodedCharacter> DecodeUtf8(std::string_view text)
 {
@@ -88,22 +124,6 @@ std::optional<DecodedCharacter> DecodeUtf8(std::string_view text)
     return DecodedCharacter{codePoint, length};
 }
 
-bool IsUtf8(std::string_view text)
-{
-    while (!text.empty()) {
-        // Plain ASCII, most of any date list, a byte at a time without decoding.
-        if (static_cast<unsigned char>(text[0]) < 0x80) {
-            text.remove_prefix(1);
-            continue;
-        }
-        const auto decoded = DecodeUtf8(text);
-        if (!decoded)
-            return false;
-        text.remove_prefix(decoded->length);
-    }
-    return true;
-}
-
 std::optional<char32_t> SingleCharacter(std::string_view text)
 {
     const auto decoded = DecodeUtf8(text);
@@ -112,49 +132,32 @@ std::optional<char32_t> SingleCharacter(std::string_view text)
     return decoded->codePoint;
 }
 
-bool IsControlOrFormat(char32_t codePoint)
+bool HidesText(char32_t codePoint)
 {
-    return InRanges(codePoint, {
-                                   {0x0000, 0x001F}, // C0 controls
-                                   {0x007F, 0x009F}, // DEL and the C1 controls
-                                   {0x00AD, 0x00AD}, // soft hyphen
-                                   {0x0600, 0x0605}, // Arabic number signs
-                                   {0x061C, 0x061C}, // Arabic letter mark
-                                   {0x06DD, 0x06DD},   {0x070F, 0x070F},
-                                   {0x180E, 0x180E}, // Mongolian vowel separator
-                                   {0x200B, 0x200F}, // zero-width characters, LRM, RLM
-                                   {0x2028, 0x202E}, // line, paragraph; embeddings, overrides
-                                   {0x2060, 0x2064}, // word joiner, invisible operators
-                                   {0x2066, 0x206F}, // isolates, deprecated format characters
-                                   {0xFEFF, 0xFEFF}, // zero-width no-break space, the BOM
-                                   {0xFFF9, 0xFFFB}, // interlinear annotation
-                                   {0x110BD, 0x110BD}, {0x1BCA0, 0x1BCA3},
-                                   {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, // language tag
-                                   {0xE0020, 0xE007F},                     // tag characters
-                               });
+    return ClassOf(codePoint) == CharacterClass::Invisible;
 }
 
 std::string QuoteForMessage(std::string_view text, bool cut)
 {
     std::string out;
-    for (std::size_t characters = 0; !text.empty(); ++characters) {
-        if (characters == maxQuotedCharacters) {
-            cut = true;
-            break;
-        }
-        const auto decoded = DecodeUtf8(text);
-        if (!decoded || (decoded->codePoint < 0x80 && IsControlOrFormat(decoded->codePoint))) {
-            AppendEscapedByte(out, static_cast<unsigned char>(text[0]));
-            text.remove_prefix(1);
-            continue;
-        }
-        if (IsControlOrFormat(decoded->codePoint))
-            AppendEscapedCharacter(out, decoded->codePoint);
-        else
-            out.append(text.substr(0, decoded->length));
-        text.remove_prefix(decoded->length);
-    }
-    if (cut)
-        out += "...";
+    if (AppendQuoted(out, text, maxQuotedCharacters) || cut)
+        out += cutMark;
+    return out;
+}
+
+std::string QuotePathForMessage(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || CharacterCount(path) <= maxQuotedCharacters)
+        return QuoteForMessage(path);
+    const std::string_view name = path.substr(slash);
+    // The start of the path, then as much of the name as the quote holds beside it.
+    const std::size_t headLength = std::max(
+        minPathHead, maxQuotedCharacters - std::min(CharacterCount(name), maxQuotedCharacters));
+    std::string out;
+    AppendQuoted(out, path.substr(0, slash), headLength);
+    out += cutMark;
+    if (AppendQuoted(out, name, maxQuotedCharacters - headLength))
+        out += cutMark;
     return out;
 }

@@ -17,9 +17,6 @@ inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // whatever it holds, and only this much of it is kept, to quote it.
 inline constexpr std::size_t longestDateLine = 4096;
 
-// `text` without the byte-order mark that may start it.
-std::string_view WithoutByteOrderMark(std::string_view text);
-
 struct DecodedCharacter {
     char32_t codePoint;
     std::size_t length; // in bytes
@@ -30,21 +27,24 @@ struct DecodedCharacter {
 // the end of `text`.
 std::optional<DecodedCharacter> DecodeUtf8(std::string_view text);
 
-// True when the whole of `text` is well-formed UTF-8.
-bool IsUtf8(std::string_view text);
-
 // The code point of `text` when it is exactly one well-formed UTF-8 character.
 std::optional<char32_t> SingleCharacter(std::string_view text);
 
 // Characters that a terminal obeys or that hide, join or reorder text instead of showing it:
-// controls (C0, DEL, C1), format characters (zero-width characters, bidirectional marks,
-// embeddings, overrides and isolates, the byte-order mark, tag characters, ...) and the line and
-// paragraph separators.
-bool IsControlOrFormat(char32_t codePoint);
+// every code point that the character classes (calculation/characterclass.h) call invisible:
+// controls, format characters (zero-width characters, bidirectional marks, embeddings,
+// overrides and isolates, the byte-order mark, tag characters, ...), the line and paragraph
+// separators, and blank fillers.
+bool HidesText(char32_t codePoint);
 
-// `text` made safe for one line of a message: every character that IsControlOrFormat names is
-// written as an escape ("\t", "\n", "\r", "\x1B", "\u202E", "\U000E0001"), every byte that is
-// not UTF-8 as "\xFF", and anything beyond 64 characters is cut and marked by "...". With `cut`,
-// the text went on beyond what is given, and the mark is added in any case. The result is
-// always UTF-8, without quote marks: each program adds its own.
+// `text` made safe for one line of a message: every character that HidesText names is written as
+// an escape ("\t", "\n", "\r", "\x1B", "\u202E", "\U000E0001"), every byte that is not UTF-8 as
+// "\xFF", combining marks beyond three on one character or with no character of the text to
+// stand on as escapes too; anything beyond 64 characters is cut and marked by "...". With `cut`,
+// the text went on beyond what is given, and the mark is added in any case. The result is always
+// UTF-8, without quote marks: each program adds its own.
 std::string QuoteForMessage(std::string_view text, bool cut = false);
+
+// A file's path made safe as QuoteForMessage makes a text, but a long path is cut in the middle,
+// so that the file's own name stays in view: "/home/user/Doc.../family.txt".
+std::string QuotePathForMessage(std::string_view path);

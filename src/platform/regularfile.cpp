@@ -7,10 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegularFileOpening OpenRegularFile(const QString &path, QFile &file, QString &reason)
+RegularFileOpening OpenRegularFile(const QByteArray &path, QFile &file, QString &reason)
 {
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         reason = qt_error_string(errno);
         return RegularFileOpening::Failed;
@@ -32,4 +31,18 @@ RegularFileOpening OpenRegularFile(const QString &path, QFile &file, QString &re
         return RegularFileOpening::Failed;
     }
     return RegularFileOpening::Opened;
+}
+
+bool PathExists(const QByteArray &path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0;
+}
+
+qint64 RegularFileSize(const QByteArray &path)
+{
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return 0;
+    return status.st_size;
 }

@@ -1,6 +1,6 @@
 #include "ui/chartexport.h"
 
-#include "ui/savefile.h"
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QChartView>

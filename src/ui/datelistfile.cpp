@@ -1,15 +1,15 @@
 #include "ui/datelistfile.h"
 
 #include "calculation/datetext.h"
-#include "calculation/outsidetext.h"
+#include "calculation/linereader.h"
 #include "platform/regularfile.h"
+#include "platform/savefile.h"
 #include "ui/quoted.h"
-#include "ui/savefile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <string_view>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -20,17 +20,20 @@ constexpr int maxLinesShown = 5;
 // Sources named in one message: a start with hundreds of bad arguments still fits the screen.
 constexpr int maxSourcesShown = 3;
 
-std::optional<QDate> ReadDate(std::string_view text)
+// Why a file could not be read to its end: what was read of it does not count.
+struct ReadFailure {
+    QString reason;
+};
+
+// The user cancelled the reading.
+struct ReadCancelled {};
+
+std::optional<QDate> ParsedDate(std::string_view text)
 {
-    const std::optional<CalendarDate> date = ReadDateText(text);
+    const std::optional<CalendarDate> date = ParseDate(text);
     if (!date)
         return std::nullopt;
     return QDate(date->year, date->month, date->day);
-}
-
-bool IsListText(std::string_view bytes)
-{
-    return bytes.find('\0') == std::string_view::npos && IsUtf8(bytes);
 }
 
 std::string_view View(const QByteArray &bytes)
@@ -38,22 +41,51 @@ std::string_view View(const QByteArray &bytes)
     return std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
+QString TooLarge()
+{
+    // A no-break space: the number and its unit stay on one line.
+    return QStringLiteral("больше %1\u00A0МБ").arg(maxFileBytes / megabyte);
+}
+
 } // namespace
 
-DateListReader::DateListReader(const QDate &earliest, const QDate &latest)
-    : m_earliest(earliest), m_latest(latest)
+DateListReader::DateListReader(const QDate &earliest, const QDate &latest, Progress progress)
+    : m_earliest(earliest), m_latest(latest), m_progress(std::move(progress))
 {
 }
 
-bool DateListReader::isListable(const QDate &date) const
+bool DateListReader::take(const QDate &date)
 {
-    return date >= m_earliest && date <= m_latest;
+    if (date < m_earliest || date > m_latest)
+        return false;
+    if (m_seen.empty())
+        m_seen.resize(
+            static_cast<std::size_t>(m_latest.toJulianDay() - m_earliest.toJulianDay() + 1));
+    const auto day = static_cast<std::size_t>(date.toJulianDay() - m_earliest.toJulianDay());
+    if (!m_seen[day]) {
+        m_seen[day] = true;
+        m_dates << date;
+    }
+    return true;
 }
 
-void DateListReader::readFile(const QString &path)
+// Forgets the dates read from `first` on, as if they had never been read.
+void DateListReader::dropDatesFrom(qsizetype first)
 {
+    for (qsizetype i = first; i < m_dates.size(); ++i)
+        m_seen[static_cast<std::size_t>(m_dates[i].toJulianDay() - m_earliest.toJulianDay())] =
+            false;
+    m_dates.resize(first);
+    m_dates.squeeze();
+}
+
+void DateListReader::readFile(const QByteArray &path)
+{
+    if (m_cancelled)
+        return;
     const auto refuse = [this, &path](const QString &reason) {
-        m_problems << QStringLiteral("Не удалось открыть файл %1: %2.").arg(Quoted(path), reason);
+        m_problems
+            << QStringLiteral("Не удалось открыть файл %1: %2.").arg(QuotedPath(path), reason);
     };
     QFile file;
     QString reason;
@@ -67,73 +99,104 @@ void DateListReader::readFile(const QString &path)
     case RegularFileOpening::Opened:
         break;
     }
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(file.errorString());
-    if (bytes.size() > maxFileBytes)
-        return refuse(QStringLiteral("файл больше %1 МБ").arg(maxFileBytes / megabyte));
-    if (!IsListText(View(bytes)))
-        return refuse(QStringLiteral("это не текст в кодировке UTF-8"));
-    readLines(bytes, QStringLiteral("Файл %1").arg(Quoted(path)));
+    const qsizetype first = m_dates.size();
+    qint64 fileBytes = 0;
+    const auto source = [this, &file, &fileBytes](char *buffer, std::size_t size) {
+        const qint64 got = file.read(buffer, static_cast<qint64>(size));
+        if (got < 0)
+            throw ReadFailure{file.errorString()};
+        fileBytes += got;
+        if (fileBytes > maxFileBytes)
+            throw ReadFailure{QStringLiteral("файл %1").arg(TooLarge())};
+        m_bytesRead += got;
+        if (m_progress && !m_progress(m_bytesRead))
+            throw ReadCancelled{};
+        return static_cast<std::size_t>(got);
+    };
+    try {
+        readLines(source, QStringLiteral("Файл %1").arg(QuotedPath(path)));
+    } catch (const ReadFailure &failure) {
+        dropDatesFrom(first);
+        refuse(failure.reason);
+    } catch (const ReadCancelled &) {
+        m_cancelled = true;
+    } catch (const std::bad_alloc &) {
+        dropDatesFrom(first);
+        refuse(QStringLiteral("не хватило памяти"));
+    }
 }
 
 void DateListReader::readText(const QByteArray &text, const QString &source)
 {
     if (text.size() > maxFileBytes) {
-        m_problems << QStringLiteral("%1: текст больше %2 МБ.")
-                          .arg(source, QString::number(maxFileBytes / megabyte));
+        m_problems << QStringLiteral("%1: текст %2.").arg(source, TooLarge());
         return;
     }
-    if (!IsListText(View(text))) {
-        m_problems << QStringLiteral("%1: это не текст в кодировке UTF-8.").arg(source);
-        return;
-    }
-    readLines(text, source);
+    std::string_view rest = View(text);
+    readLines(
+        [&rest](char *buffer, std::size_t size) {
+            const std::size_t count = std::min(size, rest.size());
+            std::memcpy(buffer, rest.data(), count);
+            rest.remove_prefix(count);
+            return count;
+        },
+        source);
 }
 
-void DateListReader::readArgument(const QString &argument)
+void DateListReader::readArguments(const QList<QByteArray> &arguments)
 {
-    const QByteArray text = argument.toUtf8();
-    if (const std::optional<QDate> date = ReadDate(View(text)); date && isListable(*date)) {
-        m_dates << *date;
-        return;
+    bool optionsEnded = false;
+    for (const QByteArray &argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith('-')) {
+            m_problems << QStringLiteral("%1 — неизвестный параметр; файл, имя которого "
+                                         "начинается с «-», называют после «--».")
+                              .arg(Quoted(View(argument)));
+        } else {
+            readArgument(argument);
+        }
     }
-    if (!QFileInfo::exists(argument)) {
-        m_problems << QStringLiteral("%1 — не допустимая дата и не файл.").arg(Quoted(argument));
+}
+
+void DateListReader::readArgument(const QByteArray &argument)
+{
+    if (const std::optional<QDate> date = ParsedDate(TrimBlanks(View(argument)));
+        date && take(*date))
+        return;
+    if (!PathExists(argument)) {
+        m_problems
+            << QStringLiteral("%1 — не допустимая дата и не файл.").arg(QuotedPath(argument));
         return;
     }
     readFile(argument);
 }
 
-void DateListReader::readLines(const QByteArray &text, const QString &source)
+void DateListReader::readLines(const std::function<std::size_t(char *, std::size_t)> &source,
+                               const QString &sourceName)
 {
-    std::string_view rest = WithoutByteOrderMark(View(text));
+    LineReader reader(source);
     QStringList rejected;
-    int rejectedCount = 0;
-    for (int number = 1; !rest.empty(); ++number) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        // A line too long to hold a date is quoted by its start, as the calculator quotes it.
-        const bool tooLong = line.size() > longestDateLine;
-        const std::string_view kept = TrimBlanks(line.substr(0, longestDateLine));
-        if (kept.empty() && !tooLong)
+    qint64 rejectedCount = 0;
+    qint64 number = 0;
+    while (const InputLine *line = reader.next()) {
+        ++number;
+        const std::string_view trimmed = TrimBlanks(line->text);
+        if (trimmed.empty() && !line->cut)
             continue;
-        if (const std::optional<QDate> date = ReadDate(kept);
-            !tooLong && date && isListable(*date)) {
-            m_dates << *date;
+        if (const std::optional<QDate> date = line->cut ? std::nullopt : ParsedDate(trimmed);
+            date && take(*date))
             continue;
-        }
         if (++rejectedCount <= maxLinesShown)
-            rejected << QStringLiteral("строка %1: %2").arg(number).arg(Quoted(kept, tooLong));
+            rejected << QStringLiteral("строка %1: %2").arg(number).arg(Quoted(trimmed, line->cut));
     }
     if (rejectedCount == 0)
         return;
     if (rejectedCount > maxLinesShown)
         rejected << QStringLiteral("…");
-    // One pass of arg(): a "%2" in the file name named by `source` stays as it is.
+    // One pass of arg(): a "%2" in the file name named by `sourceName` stays as it is.
     m_problems << QStringLiteral("%1: строки без допустимой даты не добавлены (%2):\n%3")
-                      .arg(source, QString::number(rejectedCount),
+                      .arg(sourceName, QString::number(rejectedCount),
                            rejected.join(QLatin1Char('\n')));
 }
 

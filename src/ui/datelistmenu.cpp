@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QTimer>
@@ -51,10 +52,10 @@ void DateListMenu::openList()
                                      listFilter + QStringLiteral(";;Все файлы (*)"));
     if (path.isEmpty())
         return;
-    openListFile(path);
+    openListFile(QFile::encodeName(path));
 }
 
-void DateListMenu::openListFile(const QString &path)
+void DateListMenu::openListFile(const QByteArray &path)
 {
     m_import.report(m_import.importFile(path));
 }

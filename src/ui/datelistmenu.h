@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 class DateListBox;
@@ -18,7 +19,7 @@ public:
 
     void popup(const QPoint &globalPosition);
     // What "Открыть список…" does with the file chosen in its dialog.
-    void openListFile(const QString &path);
+    void openListFile(const QByteArray &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,5 +43,5 @@ QString AskSavePath(QWidget &window, const QString &caption,
 void ReportFailedSave(QWidget &window, const QString &path, const QString &reason)
 {
     ShowMessage(&window, QMessageBox::Warning, ApplicationTitle(),
-                QStringLiteral("Не удалось сохранить файл %1: %2.").arg(Quoted(path), reason));
+                QStringLiteral("Не удалось сохранить файл %1: %2.").arg(QuotedPath(path), reason));
 }

@@ -2,15 +2,30 @@
 
 #include "calculation/outsidetext.h"
 
-QString Quoted(std::string_view utf8, bool cut)
+#include <QFile>
+
+namespace {
+
+QString InQuoteMarks(const std::string &utf8)
 {
-    const std::string quoted = QuoteForMessage(utf8, cut);
     return QStringLiteral("«%1»").arg(
-        QString::fromUtf8(quoted.data(), static_cast<qsizetype>(quoted.size())));
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
-QString Quoted(const QString &text)
+} // namespace
+
+QString Quoted(std::string_view utf8, bool cut)
 {
-    const QByteArray utf8 = text.toUtf8();
-    return Quoted(std::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())));
+    return InQuoteMarks(QuoteForMessage(utf8, cut));
+}
+
+QString QuotedPath(const QByteArray &path)
+{
+    return InQuoteMarks(
+        QuotePathForMessage(std::string_view(path.data(), static_cast<std::size_t>(path.size()))));
+}
+
+QString QuotedPath(const QString &path)
+{
+    return QuotedPath(QFile::encodeName(path));
 }

@@ -210,7 +210,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void TfrmMain::openStartupArguments(const QStringList &arguments)
+void TfrmMain::openStartupArguments(const QList<QByteArray> &arguments)
 {
     const DateListImport::Result imported = m_dateListImport->importArguments(arguments);
     if (imported.added > 0)
@@ -218,7 +218,7 @@ void TfrmMain::openStartupArguments(const QStringList &arguments)
     m_dateListImport->report(imported);
 }
 
-void TfrmMain::openStartupArgumentsWhenPainted(const QStringList &arguments)
+void TfrmMain::openStartupArgumentsWhenPainted(const QList<QByteArray> &arguments)
 {
     m_argumentsToOpen = arguments;
     if (m_painted)

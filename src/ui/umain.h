@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QList>
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -34,12 +34,12 @@ public:
     void setHelpWindow(TfrmAbout *helpWindow) { m_helpWindow = helpWindow; }
 
     // Fills the list with the dates and the dates of the date list files named on the command
-    // line, selects and draws the last one added, and reports in one message what could not
-    // be read. Run once the window is shown.
-    void openStartupArguments(const QStringList &arguments);
+    // line, as the system passed them, selects and draws the last one added, and reports in one
+    // message what could not be read. Run once the window is shown.
+    void openStartupArguments(const QList<QByteArray> &arguments);
     // The same once the window has been painted, so that it is not blank while a long list is
     // read.
-    void openStartupArgumentsWhenPainted(const QStringList &arguments);
+    void openStartupArgumentsWhenPainted(const QList<QByteArray> &arguments);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -91,5 +91,5 @@ private:
     std::unique_ptr<DateListImport> m_dateListImport;
     DateListMenu *m_dateListMenu = nullptr;
     bool m_painted = false;
-    QStringList m_argumentsToOpen;
+    QList<QByteArray> m_argumentsToOpen;
 };

@@ -1,8 +1,8 @@
 // The calculator's options: any list of arguments (the input split at NUL bytes) is either read
 // or refused with a usage message.
 
+#include "calculation/characterclass.h"
 #include "calculation/outsidetext.h"
-#include "tarvenis-digits/characterclass.h"
 #include "tarvenis-digits/commandline.h"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A separator that the table's lines or a terminal would not show as one character, or that
     // reads as a figure, is refused.
     if (ClassOf(line.decimalSeparator) != CharacterClass::Visible ||
-        IsControlOrFormat(line.decimalSeparator))
+        HidesText(line.decimalSeparator))
         std::abort();
     for (const Operand &operand : line.operands)
         if (operand.argumentNumber < 1 ||

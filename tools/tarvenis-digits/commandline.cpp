@@ -1,7 +1,7 @@
 #include "tarvenis-digits/commandline.h"
 
+#include "calculation/characterclass.h"
 #include "calculation/outsidetext.h"
-#include "tarvenis-digits/characterclass.h"
 
 #include <array>
 #include <cstdio>
@@ -62,6 +62,7 @@ std::string_view WhyNoSeparator(char32_t codePoint)
     case CharacterClass::Mark:
         return "a combining or enclosing mark";
     case CharacterClass::Invisible:
+    case CharacterClass::Space:
         return "invisible (a control, format character, space or filler)";
     case CharacterClass::Unassigned:
         return "no assigned character";

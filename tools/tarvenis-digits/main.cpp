@@ -80,7 +80,7 @@ private:
 
 void ProcessStandardInput(const DateCalculator &calculator, ResultWriter &writer)
 {
-    LineReader input(STDIN_FILENO, "standard input");
+    LineReader input(DescriptorSource(STDIN_FILENO, "standard input"));
     std::int64_t lineNumber = 0;
     while (const auto line = input.next()) {
         calculator.processLine(*line, ++lineNumber, writer.results());

@@ -1,4 +1,4 @@
-#include "tarvenis-digits/characterclass.h"
+#include "calculation/characterclass.h"
 
 #include <algorithm>
 

@@ -3,15 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 
-// What a code point shows, as far as a decimal separator goes: the calculator takes only a
-// visible character that is not a figure. The table comes from the Unicode Character Database
-// (scripts/generate-character-classes.py).
+// What a code point shows: the calculator takes only a visible character that is not a figure
+// for the decimal separator, and messages write invisible characters as escapes. The table comes
+// from the Unicode Character Database (scripts/generate-character-classes.py).
 
 enum class CharacterClass : std::uint8_t {
     Visible,    // letters, punctuation and symbols
     Figure,     // decimal digits and other numbers (Nd, Nl, No)
     Mark,       // combining and enclosing marks (Mn, Mc, Me)
-    Invisible,  // controls, format characters, spaces, separators and fillers that show nothing
+    Invisible,  // controls, format characters, line and paragraph separators, blank fillers
+    Space,      // spaces (Zs): blank, but they hide no text
     Unassigned, // no character: unassigned code points, noncharacters, surrogates
     PrivateUse, // no meaning that a reader can know
 };
