@@ -3,6 +3,7 @@
 
 #include "filesizelimit.h"
 #include "mainwindowdriver.h"
+#include "ui/datelistfile.h"
 #include "version/version.h"
 
 #include <QCalendarWidget>
@@ -14,7 +15,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -403,6 +406,73 @@ private slots:
         }
     }
 
+    // The window and the calculator read the same odd files alike: the same dates taken, the same
+    // lines named, with the same escapes.
+    void readsOddFilesAsTheCalculatorDoes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray mark = "\xEF\xBB\xBF";
+        QTest::newRow("a byte-order mark before a date line of the longest length")
+            << mark + "05.07.1985" + QByteArray(4086, ' ') + "\n" + mark + "25.12.1979\n";
+        QTest::newRow("a line one byte longer after the mark")
+            << mark + "05.07.1985" + QByteArray(4087, ' ') + "\n25.12.1979";
+        QTest::newRow("a note in Windows-1251")
+            << QByteArray("05.07.1985\r\n\xC4\xE0\xF2\xFB \xF0\xEE\xE6\xE4\xE5\xED\xE8\xFF:"
+                          "\r\n25.12.1979\r\n");
+        QTest::newRow("format characters of Unicode 14 and 15")
+            << QByteArray("\u0890\u08E2 05.07.1985\n\U000110CD\n\U00013430x\n25.12.1979\n");
+        QTest::newRow("a stack of combining marks")
+            << "05.07.1985\na" + QByteArray("\u0301").repeated(10) + "b\n\u0301\n";
+        QTest::newRow("controls and direction marks")
+            << QByteArray("\x1B[31m05.07.1985\n\u202E5891.70.50\n\u200B\n25.12.1979\n");
+        QTest::newRow("NUL and a sequence cut by the end")
+            << QByteArray("05.07.1985\n\0x\n\xF3", 15);
+        QTest::newRow("a long line among dates in every form")
+            << "5.7.1985\n1979-12-25\n" + QByteArray(5000, 'x') + "\n31.02.2001\n  29.07.4000  \n";
+        QTest::newRow("blank lines and no final newline")
+            << QByteArray("\n \t\n05.07.1985\n\n25.12.1979");
+    }
+
+    void readsOddFilesAsTheCalculatorDoes()
+    {
+        QFETCH(QByteArray, text);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("odd.txt"));
+        QVERIFY(WriteTestFile(path, text));
+
+        DateListReader reader(DatePicker::minimumDate(), DatePicker::maximumDate());
+        reader.readFile(QFile::encodeName(path));
+        QStringList windowDates;
+        for (const QDate &date : reader.dates())
+            windowDates << date.toString(QStringLiteral("dd.MM.yyyy"));
+        QStringList windowLines;
+        static const QRegularExpression named(QStringLiteral("^строка (\\d+): «(.*)»$"),
+                                              QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch &line : named.globalMatch(reader.problems()))
+            windowLines << line.captured(1) + QLatin1Char(' ') + line.captured(2);
+
+        QProcess calculator;
+        calculator.setStandardInputFile(path);
+        calculator.start(QStringLiteral(TARVENIS_DIGITS_PATH), {QStringLiteral("--format=csv")});
+        QVERIFY(calculator.waitForFinished());
+        QStringList calculatorDates;
+        const QList<QByteArray> rows = calculator.readAllStandardOutput().split('\n');
+        for (const QByteArray &row : rows.mid(1, rows.size() - 2))
+            calculatorDates << QString::fromUtf8(row.left(row.indexOf(',')));
+        QStringList calculatorLines;
+        static const QRegularExpression reported(
+            QStringLiteral("^tarvenis-digits: line (\\d+): '(.*)' is not a valid date$"),
+            QRegularExpression::MultilineOption);
+        const QString errors = QString::fromUtf8(calculator.readAllStandardError());
+        for (const QRegularExpressionMatch &line : reported.globalMatch(errors))
+            calculatorLines << line.captured(1) + QLatin1Char(' ') + line.captured(2);
+
+        QVERIFY(!calculatorDates.isEmpty());
+        QCOMPARE(windowDates, calculatorDates);
+        QCOMPARE(windowLines, calculatorLines);
+        QCOMPARE(calculator.exitCode(), calculatorLines.isEmpty() ? 0 : 1);
+    }
+
     void savesWhatItReadsBackAndTheCalculatorReads_data()
     {
         QTest::addColumn<bool>("hasDocuments");
@@ -498,6 +568,35 @@ private slots:
                                 .arg(path, qt_error_string(EFBIG)));
         QCOMPARE(ReadTestFile(path), QByteArray("01.03.1999\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"family.txt"});
+    }
+
+    // A read that takes a while shows how far it has come; cancelled, it leaves the list as it
+    // was.
+    void aLongReadShowsProgressAndCanBeCancelled()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.txt"));
+        QByteArray text;
+        for (QDate date(1000, 1, 1); text.size() < 4'000'000; date = date.addDays(1))
+            text += date.toString(QStringLiteral("dd.MM.yyyy\n")).toLatin1();
+        QVERIFY(WriteTestFile(path, text));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        // Named over and over: far more than half a second of reading on any machine.
+        const QList<QByteArray> arguments(200, QFile::encodeName(path));
+
+        QString label;
+        const DialogAnswerer<QProgressDialog> cancel([&label](QProgressDialog *progress) {
+            label = progress->labelText();
+            progress->findChild<QPushButton *>()->click();
+        });
+        const ErrorBoxSeen seen = AnswerErrorBoxes(
+            [&driver, &arguments] { driver.window->openStartupArguments(arguments); });
+        QCOMPARE(label, QStringLiteral("Чтение списков дат…"));
+        QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
+        QCOMPARE(driver.chartedDate(), QStringLiteral("05.07.1985"));
+        QCOMPARE(seen.count, 0);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void startsWithTheArgumentsDatesAndFiles_data()
