@@ -4,11 +4,13 @@
 # feeds the same file to tarvenis-digits as CSV. The window is also started empty, to its first
 # paint, so that its start-up can be subtracted. All runs are pinned to one core and take turns,
 # as this machine's speed swings from run to run; each run's processor time and peak memory are
-# reported, then the medians and the list's cost over the calculator's.
-# Usage: bench/largest-list.sh BUILD-DIRECTORY [RUNS]   (e.g. build/release)
+# reported, then the medians and the list's cost over the calculator's. With COPIES, the window
+# is given the same list that many times over, as a user who names it again and again.
+# Usage: bench/largest-list.sh BUILD-DIRECTORY [RUNS] [COPIES]   (e.g. build/release 5 40)
 set -eu
 build=$1
 runs=${2:-5}
+copies=${3:-1}
 window=$build/src/app/tarvenis
 calculator=$build/tools/tarvenis-digits/tarvenis-digits
 first_paint=$build/bench/libfirstpaint_probe.so
@@ -49,8 +51,9 @@ with open(record, "a") as out:
 run=1
 while [ "$run" -le "$runs" ]; do
     measure empty /dev/null env LD_PRELOAD="$first_paint" QT_QPA_PLATFORM=offscreen "$window"
+    # shellcheck disable=SC2046 # one argument for each copy
     measure list /dev/null env LD_PRELOAD="$list_paint" QT_QPA_PLATFORM=offscreen "$window" \
-        "$work/dates.txt"
+        $(yes "$work/dates.txt" | head -n "$copies")
     measure calculator "$work/dates.txt" "$calculator" --format csv
     run=$((run + 1))
 done
