@@ -3,6 +3,7 @@
 
 #include "filesizelimit.h"
 #include "mainwindowdriver.h"
+#include "systemcallfaults.h"
 #include "ui/datelistfile.h"
 #include "version/version.h"
 
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -526,17 +529,22 @@ private slots:
     }
 
     // A disk that fills part-way through the save gives the same reason as one full from the
-    // start.
+    // start; one that fills behind the file system tells it only when the file is synced.
     void aFailedSaveLeavesTheOldFileAndIsReported_data()
     {
-        QTest::addColumn<int>("roomLeft");
-        QTest::newRow("no room at all") << 0;
-        QTest::newRow("room for part of the list") << 4;
+        QTest::addColumn<int>("roomLeft"); // -1: no limit
+        QTest::addColumn<bool>("syncFails");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no room at all") << 0 << false << EFBIG;
+        QTest::newRow("room for part of the list") << 4 << false << EFBIG;
+        QTest::newRow("the sync finds no room") << -1 << true << ENOSPC;
     }
 
     void aFailedSaveLeavesTheOldFileAndIsReported()
     {
         QFETCH(int, roomLeft);
+        QFETCH(bool, syncFails);
+        QFETCH(int, error);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("family.txt"));
         QVERIFY(WriteTestFile(path, "01.03.1999\n"));
@@ -559,15 +567,22 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
         {
-            const FileSizeLimit fullDisk(static_cast<rlim_t>(roomLeft));
+            std::optional<FileSizeLimit> fullDisk;
+            if (roomLeft >= 0)
+                fullDisk.emplace(static_cast<rlim_t>(roomLeft));
+            std::optional<SystemCallFault> fullBehindTheFileSystem;
+            if (syncFails)
+                fullBehindTheFileSystem.emplace(SystemCall::Sync, error,
+                                                folder.path().toStdString());
             UseListMenu(driver, saveEntry);
         }
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(seen.text, QStringLiteral("Не удалось сохранить файл «%1»: %2.")
-                                .arg(path, qt_error_string(EFBIG)));
+                                .arg(path, qt_error_string(error)));
         QCOMPARE(ReadTestFile(path), QByteArray("01.03.1999\n"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"family.txt"});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"family.txt"});
     }
 
     // A read that takes a while shows how far it has come; cancelled, it leaves the list as it
