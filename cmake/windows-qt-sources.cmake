@@ -12,7 +12,10 @@ endif()
 set(windows_only_sources
     src/platform/windowssettingsfilter.cpp
     src/platform/numberformat.cpp
-    src/platform/errorreport.cpp)
+    src/platform/errorreport.cpp
+    src/platform/regularfile.cpp
+    src/platform/savefile.cpp
+    src/platform/windowserror.cpp)
 set(checks)
 foreach(source ${windows_only_sources})
     get_filename_component(name ${source} NAME_WE)

@@ -6,7 +6,7 @@
 class QFile;
 
 // Files named by the system's bytes for their path, so that a name that is not UTF-8 still
-// names its file.
+// names its file. On Windows, which names files in UTF-16, the bytes are QFile::encodeName's.
 
 enum class RegularFileOpening { Opened, Folder, NotRegularFile, Failed };
 

@@ -1,14 +1,21 @@
 #include "platform/savefile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#ifdef Q_OS_WIN
+#include "platform/windowserror.h"
+
+#include <windows.h>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 // QSaveFile is not used: Qt 6.4's commit() ignores a failed sync and a failed close and renames
 // the new file over the old one all the same, so that a list that never reached the disk would
@@ -16,11 +23,15 @@
 
 namespace {
 
-// The system's reason for the error number `error`, without the path that Qt's own file
-// reasons carry.
-QString Reason(int error)
+// The system's reason for the error number `error` (a Windows error code on Windows), without
+// the path that Qt's own file reasons carry.
+QString Reason(unsigned long error)
 {
-    return qt_error_string(error);
+#ifdef Q_OS_WIN
+    return WindowsErrorText(error);
+#else
+    return qt_error_string(static_cast<int>(error));
+#endif
 }
 
 // The file a save to `path` replaces: the one a link names, through a chain of links, so that
@@ -32,6 +43,72 @@ QString SaveTarget(const QString &path)
         file.setFile(file.symLinkTarget());
     return file.isSymLink() ? path : file.filePath();
 }
+
+#ifdef Q_OS_WIN
+
+// Makes a new file beside `target`, with a name no other file has; returns its handle, or
+// INVALID_HANDLE_VALUE with the last error set. It takes the folder's default permissions.
+HANDLE CreateTemporary(const QString &target, std::wstring &name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = QDir::toNativeSeparators(target + QLatin1Char('.') +
+                                        QString::number(QRandomGenerator::global()->generate(), 36))
+                   .toStdWString();
+        const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return handle;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Writes all of `bytes`; returns 0 or the error code.
+DWORD WriteAll(HANDLE handle, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const auto chunk = static_cast<DWORD>(std::min<qsizetype>(bytes.size(), 1 << 30));
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr))
+            return GetLastError();
+        if (written == 0)
+            return ERROR_WRITE_FAULT;
+        bytes = bytes.sliced(written);
+    }
+    return 0;
+}
+
+// Writes `bytes` into the file at `handle` and makes sure that they reached the disk: a full
+// network share reports it only when the file is flushed or closed. The handle is closed in any
+// case. Returns 0 or the error code.
+DWORD WriteDurably(HANDLE handle, QByteArrayView bytes)
+{
+    DWORD error = WriteAll(handle, bytes);
+    if (error == 0 && !FlushFileBuffers(handle))
+        error = GetLastError();
+    if (!CloseHandle(handle) && error == 0)
+        error = GetLastError();
+    return error;
+}
+
+// Returns 0 or the error code. The move returns once the new name is on the disk too.
+DWORD ReplaceFile(const QString &path, QByteArrayView bytes)
+{
+    const QString target = SaveTarget(path);
+    std::wstring temporary;
+    const HANDLE handle = CreateTemporary(target, temporary);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    DWORD error = WriteDurably(handle, bytes);
+    if (error == 0 &&
+        !MoveFileExW(temporary.c_str(), QDir::toNativeSeparators(target).toStdWString().c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = GetLastError();
+    if (error != 0)
+        DeleteFileW(temporary.c_str());
+    return error;
+}
+
+#else
 
 // Makes a new file beside `target`, with a name no other file has; returns its descriptor, or
 // -1 with errno set.
@@ -113,20 +190,24 @@ int ReplaceFile(const QString &path, QByteArrayView bytes)
     return SyncFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
 }
 
+#endif
+
 } // namespace
 
 QString SaveFile(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
+#ifndef Q_OS_WIN
     // A name decoded with a stand-in for bytes that are not UTF-8 would be saved under another
-    // name than the one chosen.
+    // name than the one chosen. Windows names files in UTF-16 itself, with nothing to decode.
     if (path.contains(QChar::ReplacementCharacter))
         return QStringLiteral("имя файла не в кодировке UTF-8");
+#endif
     // Made in memory first, so that what reaches the disk goes through one checked path.
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     if (!write(content))
         return content.errorString();
-    if (const int error = ReplaceFile(path, content.data()); error != 0)
+    if (const auto error = ReplaceFile(path, content.data()); error != 0)
         return Reason(error);
     return {};
 }
