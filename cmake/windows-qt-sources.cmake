@@ -13,6 +13,7 @@ set(windows_only_sources
     src/platform/windowssettingsfilter.cpp
     src/platform/numberformat.cpp
     src/platform/errorreport.cpp
+    src/platform/filedialogs.cpp
     src/platform/regularfile.cpp
     src/platform/savefile.cpp
     src/platform/windowserror.cpp)

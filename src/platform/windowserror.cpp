@@ -10,6 +10,9 @@ QString WindowsErrorText(unsigned long code)
         nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     QString result = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
     LocalFree(text);
+    // Without the full stop, as the C library's texts, which the messages around it expect.
+    if (result.endsWith(QLatin1Char('.')))
+        result.chop(1);
     if (result.isEmpty())
         result = QStringLiteral("ошибка %1").arg(code);
     return result;

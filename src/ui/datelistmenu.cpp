@@ -1,5 +1,6 @@
 #include "ui/datelistmenu.h"
 
+#include "platform/filedialogs.h"
 #include "ui/datelistbox.h"
 #include "ui/datelistfile.h"
 #include "ui/datelistimport.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QMimeData>
 #include <QTimer>
 
@@ -46,10 +46,9 @@ void DateListMenu::popup(const QPoint &globalPosition)
 
 void DateListMenu::openList()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(&m_window, QStringLiteral("Открыть список"),
-                                     ProposedFolder(QStandardPaths::DocumentsLocation),
-                                     listFilter + QStringLiteral(";;Все файлы (*)"));
+    const QString path = AskOpenFileName(m_window, QStringLiteral("Открыть список"),
+                                         ProposedFolder(QStandardPaths::DocumentsLocation),
+                                         listFilter + QStringLiteral(";;Все файлы (*)"));
     if (path.isEmpty())
         return;
     openListFile(QFile::encodeName(path));

@@ -2,11 +2,11 @@
 
 #include "platform/apptitle.h"
 #include "platform/errorreport.h"
+#include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "ui/quoted.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -33,8 +33,8 @@ QString AskSavePath(QWidget &window, const QString &caption,
                     const QString &filters)
 {
     QString filter = filters.section(QStringLiteral(";;"), 0, 0);
-    QString path = QFileDialog::getSaveFileName(
-        &window, caption, QDir(ProposedFolder(folder)).filePath(fileName), filters, &filter);
+    QString path = AskSaveFileName(window, caption, QDir(ProposedFolder(folder)).filePath(fileName),
+                                   filters, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + filter.section(QLatin1Char('.'), 1).chopped(1);
     return path;
