@@ -13,7 +13,7 @@ packages="
     openbox xdotool x11-utils x11-xserver-utils wmctrl imagemagick
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     help2man lintian appstream
-    g++-mingw-w64-x86-64-posix wine wine64 googletest
+    g++-mingw-w64-x86-64-posix wine wine64 googletest fonts-wine nsis wine32:i386
 "
 
 missing=""
@@ -30,6 +30,11 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     sudo="sudo"
 fi
+# Debian's NSIS writes 32-bit installers, which wine runs with its 32-bit half.
+case " $(dpkg --print-foreign-architectures | tr '\n' ' ') " in
+    *" i386 "*) ;;
+    *) $sudo dpkg --add-architecture i386 ;;
+esac
 $sudo apt-get update
 # shellcheck disable=SC2086 # the list is split on purpose
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
