@@ -2,7 +2,11 @@
 #include "platform/errorreport.h"
 #include "platform/regularfile.h"
 #include "platform/savefile.h"
+#ifdef Q_OS_WIN
+#include "platform/windowserror.h"
+#else
 #include "systemcallfaults.h"
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -131,19 +139,49 @@ TEST(ErrorReport, AddsAFullStopAfterCharactersAboveIt)
 
 } // namespace
 
+#ifdef Q_OS_WIN
+namespace {
+
+// A named pipe of this process, open while it lives.
+class NamedPipe {
+public:
+    explicit NamedPipe(const QString &path)
+        : m_handle(CreateNamedPipeW(path.toStdWString().c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE,
+                                    1, 0, 0, 0, nullptr))
+    {
+    }
+    ~NamedPipe() { CloseHandle(m_handle); }
+    NamedPipe(const NamedPipe &) = delete;
+    NamedPipe &operator=(const NamedPipe &) = delete;
+    bool isOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
+};
+} // namespace
+#endif
+
 // The kind of file is that of what was opened; a named pipe or a device is refused at once,
 // without waiting for a writer, whenever it came to be at the path.
 TEST(RegularFile, OpensOnlyRegularFilesWithoutWaiting)
 {
     const QTemporaryDir folder;
     const QString text = folder.filePath(QStringLiteral("list.txt"));
-    const QString pipe = folder.filePath(QStringLiteral("pipe"));
     {
         QFile file(text);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("05.07.1985\n");
     }
+#ifdef Q_OS_WIN
+    const QString pipe = QStringLiteral("\\\\.\\pipe\\tarvenis-test-%1").arg(GetCurrentProcessId());
+    const NamedPipe pipeServer(pipe);
+    ASSERT_TRUE(pipeServer.isOpen());
+    const QString device = QStringLiteral("NUL");
+#else
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = QStringLiteral("/dev/zero");
+#endif
     const struct {
         QString path;
         RegularFileOpening expected;
@@ -151,7 +189,7 @@ TEST(RegularFile, OpensOnlyRegularFilesWithoutWaiting)
         {text, RegularFileOpening::Opened},
         {folder.path(), RegularFileOpening::Folder},
         {pipe, RegularFileOpening::NotRegularFile},
-        {QStringLiteral("/dev/zero"), RegularFileOpening::NotRegularFile},
+        {device, RegularFileOpening::NotRegularFile},
         {folder.filePath(QStringLiteral("missing")), RegularFileOpening::Failed},
     };
     for (const auto &c : cases) {
@@ -181,6 +219,51 @@ QString SaveText(const QString &path, const QByteArray &text)
 }
 
 } // namespace
+
+#ifdef Q_OS_WIN
+
+// A file that another program holds open without letting it be deleted is not replaced, and a
+// missing folder takes no file: the system's reason, the old file as it was, and no temporary
+// file behind.
+TEST(SaveFile, AFileThatCannotBeReplacedStaysAndGivesTheReason)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("family.txt"));
+    ASSERT_TRUE(SaveText(path, "01.03.1999\n").isEmpty());
+    ASSERT_EQ(ReadAll(path), "01.03.1999\n");
+    const HANDLE held = CreateFileW(path.toStdWString().c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const struct {
+        QString path;
+        QStringList reasons;
+    } cases[] = {
+        {path, {WindowsErrorText(ERROR_ACCESS_DENIED), WindowsErrorText(ERROR_SHARING_VIOLATION)}},
+        {folder.filePath(QStringLiteral("missing/family.txt")),
+         {WindowsErrorText(ERROR_PATH_NOT_FOUND)}},
+    };
+    for (const auto &c : cases) {
+        const QString reason = SaveText(c.path, "05.07.1985\n");
+        EXPECT_TRUE(c.reasons.contains(reason)) << reason.toStdString();
+        EXPECT_EQ(ReadAll(path), "01.03.1999\n");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"family.txt"});
+    }
+    CloseHandle(held);
+}
+
+TEST(SaveFile, ReplacesAFileWhoseNameIsNotInTheCodePage)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("семья 家族.txt"));
+    ASSERT_TRUE(SaveText(path, "01.03.1999\n").isEmpty());
+    EXPECT_TRUE(SaveText(path, "05.07.1985\n").isEmpty());
+    EXPECT_EQ(ReadAll(path), "05.07.1985\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(path).fileName()});
+}
+
+#else
 
 // The sync and the close are where a disk that fills behind the file system tells that the data
 // did not reach it; the old file must survive, and no temporary file stay behind.
@@ -238,3 +321,5 @@ TEST(SaveFile, RefusesANameThatHoldsTheReplacementCharacter)
     EXPECT_EQ(SaveText(path, "05.07.1985\n"), QStringLiteral("имя файла не в кодировке UTF-8"));
     EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::Files | QDir::Hidden));
 }
+
+#endif
