@@ -7,6 +7,21 @@ list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 wine_program)
 # wine's .NET and HTML engines, which nothing here needs.
 set(TARVENIS_WINE_ENVIRONMENT WINEPREFIX=${TARVENIS_WINE_PREFIX} WINEDEBUG=-all
     "WINEDLLOVERRIDES=mscoree,mshtml=")
+if(TARVENIS_WINDOWS_QT)
+    # The programs built here find Qt's DLLs and MinGW's C++ runtime in one folder of links
+    # (WINEPATH takes a list whose separator CMake would split), Qt's plugins in Qt's folder, and
+    # the fonts that Qt's offscreen window system reads in wine's (Tahoma among them). Wine sees
+    # the machine's / as drive Z:.
+    set(dll_folder ${PROJECT_BINARY_DIR}/wine-dlls)
+    file(MAKE_DIRECTORY ${dll_folder})
+    file(GLOB qt_dlls ${TARVENIS_WINDOWS_QT}/bin/*.dll)
+    foreach(dll ${qt_dlls} ${TARVENIS_WINDOWS_RUNTIME_DLLS})
+        get_filename_component(name ${dll} NAME)
+        file(CREATE_LINK ${dll} ${dll_folder}/${name} SYMBOLIC)
+    endforeach()
+    list(APPEND TARVENIS_WINE_ENVIRONMENT WINEPATH=Z:${dll_folder}
+        QT_PLUGIN_PATH=Z:${TARVENIS_WINDOWS_QT}/plugins QT_QPA_FONTDIR=Z:/usr/share/wine/fonts)
+endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR env ${TARVENIS_WINE_ENVIRONMENT} ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 find_program(WINESERVER_PROGRAM wineserver PATHS /usr/lib/wine REQUIRED)
