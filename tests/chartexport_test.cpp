@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 namespace {
 
 // Opens the chart's context menu as the right mouse button does; `choose` picks an entry by its
@@ -38,19 +40,20 @@ int DarkPixels(const QImage &image)
     return dark;
 }
 
-// The texts of an SVG document, in order; fails the test when the document is not well-formed XML
-// with an <svg> root.
-QStringList SvgTexts(const QByteArray &svg)
+// The texts of an SVG document, in order; none when it is not well-formed XML with an <svg> root.
+std::optional<QStringList> SvgTexts(const QByteArray &svg)
 {
     QStringList texts;
     QXmlStreamReader xml(svg);
-    [&] { QVERIFY(xml.readNextStartElement() && xml.name() == QLatin1String("svg")); }();
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg"))
+        return std::nullopt;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("text"))
             texts.append(xml.readElementText());
     }
-    [&] { QVERIFY2(!xml.hasError(), qPrintable(xml.errorString())); }();
+    if (xml.hasError())
+        return std::nullopt;
     return texts;
 }
 
@@ -193,9 +196,10 @@ private slots:
                     hasRed = image.pixelColor(x, y) == QColor(255, 0, 0);
             QVERIFY(hasRed);
         } else if (name.endsWith(QLatin1String(".svg"))) {
-            const QStringList texts = SvgTexts(bytes);
-            QVERIFY(texts.contains(QStringLiteral("69 - 2054г.")));
-            QVERIFY(texts.contains(QStringLiteral("ЖУ 3.4")));
+            const std::optional<QStringList> texts = SvgTexts(bytes);
+            QVERIFY(texts);
+            QVERIFY(texts->contains(QStringLiteral("69 - 2054г.")));
+            QVERIFY(texts->contains(QStringLiteral("ЖУ 3.4")));
             QVERIFY(bytes.contains("#ff0000"));
             QVERIFY(bytes.contains("#008000"));
         } else {
@@ -268,7 +272,9 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("chart.svg"));
         QCOMPARE(SaveChart(chart, path), QString());
-        QVERIFY(SvgTexts(ReadTestFile(path)).contains(written));
+        const std::optional<QStringList> texts = SvgTexts(ReadTestFile(path));
+        QVERIFY(texts);
+        QVERIFY(texts->contains(written));
         QVERIFY2(!RenderedByLibrsvg(path, 1).isNull(), "librsvg could not draw the file");
     }
 
