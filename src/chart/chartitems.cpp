@@ -107,7 +107,9 @@ void ChartLegend::draw(ChartCanvas &canvas) const
     const qreal textLeft = symbolLeft + symbolWidth() + legendPadding;
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const qreal top = m_box.top() + legendPadding + static_cast<qreal>(i) * m_rowHeight;
-        const qreal middle = top + m_rowHeight / 2;
+        // The symbol's line keeps to a whole row of pixels.
+        const int halfRow = m_rowHeight / 2;
+        const qreal middle = top + halfRow;
         canvas.drawLines({QLineF(symbolLeft, middle, symbolLeft + symbolWidth(), middle)},
                          ChartStroke{m_rows[i].color});
         canvas.drawText(QPointF(textLeft, top + m_baseline), m_rows[i].title, m_font, Qt::black);
