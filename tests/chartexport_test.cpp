@@ -158,6 +158,28 @@ private slots:
         }
     }
 
+    // The next save starts where the last one went, for this run only: nothing is written to
+    // remember it.
+    void theSaveDialogOpensInTheFolderLastUsed()
+    {
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QStringList proposed;
+        const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
+            proposed << dialog->selectedFiles().value(0);
+            ChooseInFileDialog(dialog,
+                               folder.filePath(QStringLiteral("chart%1.png").arg(proposed.size())));
+        });
+        UseChartMenu(driver, QStringLiteral("Сохранить как…"));
+        UseChartMenu(driver, QStringLiteral("Сохранить как…"));
+        QCOMPARE(proposed.size(), 2);
+        QCOMPARE(proposed[1], folder.filePath(QStringLiteral("05.07.1985.png")));
+        QVERIFY(
+            QDir(s_home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
     // The message names the file the user chose, with the suffix the chosen type adds.
     void aFailedSaveIsReportedAndLeavesNoFile_data()
     {

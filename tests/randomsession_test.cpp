@@ -311,8 +311,10 @@ private slots:
                 const QPoint at = viewport->rect().center();
                 QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
                 QCoreApplication::sendEvent(viewport, &event);
-                QCOMPARE(entries.size(), 2);
+                // The list's two, then the chart's three.
+                QCOMPARE(entries.size(), 5);
                 QCOMPARE(entries[1].enabled, !model.entries.isEmpty());
+                QCOMPARE(entries[2].enabled, !model.chartedDate.isEmpty());
                 break;
             }
             }

@@ -12,6 +12,7 @@
 #include "ui/datelistmenu.h"
 #include "ui/datepicker.h"
 #include "ui/fixedwindow.h"
+#include "ui/menucommands.h"
 #include "ui/textlist.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -105,6 +106,7 @@ void TfrmMain::createControls()
 
     dtpBirth = new DatePicker(this);
     dtpBirth->setObjectName(QStringLiteral("dtpBirth"));
+    OpenContextMenuOnShiftF10(*dtpBirth);
     // The label names the picker to assistive technology; its text has no mnemonic, so no key.
     Label1->setBuddy(dtpBirth);
 
@@ -133,9 +135,12 @@ void TfrmMain::createControls()
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_dateListImport = std::make_unique<DateListImport>(*ListBox1, *dtpBirth, *this);
     m_dateListMenu = new DateListMenu(*ListBox1, *m_dateListImport, *this);
-    connect(
-        ListBox1, &QWidget::customContextMenuRequested, m_dateListMenu,
-        [this](const QPoint &at) { m_dateListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
+    // The chart never takes the keyboard: its commands are reached from the list's menu.
+    connect(ListBox1, &QWidget::customContextMenuRequested, m_dateListMenu,
+            [this, chartMenu](const QPoint &at) {
+                m_dateListMenu->popup(ListBox1->viewport()->mapToGlobal(at), chartMenu->commands());
+            });
+    OpenContextMenuOnShiftF10(*ListBox1);
 
     SpeedButton1 = createSpeedButton(actAddDate, 8);
     SpeedButton2 = createSpeedButton(actDelDate, 32);
