@@ -166,8 +166,10 @@ private slots:
             << listed + QStringList{"01.03.1999", "02.03.1999"};
         QTest::newRow("empty file") << QByteArray() << listed;
         QTest::newRow("earliest and latest dates")
-            << QByteArray("01.01.0100\n9999-12-31\n")
-            << listed + QStringList{"01.01.0100", "31.12.9999"};
+            << QByteArray("01.01.0001\n9999-12-31\n")
+            << listed + QStringList{"01.01.0001", "31.12.9999"};
+        QTest::newRow("a year below 100")
+            << QByteArray("05.07.0050\n") << listed + QStringList{"05.07.0050"};
     }
 
     void opensEveryFormOfTheFile()
@@ -324,9 +326,9 @@ private slots:
             << QByteArray("a\nb\nc\nd\ne\nf\ng\n") << QStringList{}
             << QStringLiteral("(7):\nстрока 1: «a»\nстрока 2: «b»\nстрока 3: «c»\nстрока 4: "
                               "«d»\nстрока 5: «e»\n…");
-        QTest::newRow("years the picker cannot hold")
-            << QByteArray("0099-12-31\n01.01.0100\n") << QStringList{"01.01.0100"}
-            << QStringLiteral("(1):\nстрока 1: «0099-12-31»");
+        QTest::newRow("the year 0")
+            << QByteArray("0000-12-31\n01.01.0001\n") << QStringList{"01.01.0001"}
+            << QStringLiteral("(1):\nстрока 1: «0000-12-31»");
         QTest::newRow("a BOM that does not start the file")
             << QByteArray("01.03.1999\n\xEF\xBB\xBF"
                           "02.03.1999\n")
