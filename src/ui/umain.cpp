@@ -11,6 +11,7 @@
 #include "ui/datelistimport.h"
 #include "ui/datelistmenu.h"
 #include "ui/datepicker.h"
+#include "ui/datepickeraccessible.h"
 #include "ui/fixedwindow.h"
 #include "ui/menucommands.h"
 #include "ui/textlist.h"
@@ -104,6 +105,7 @@ void TfrmMain::createControls()
     labelPalette.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(labelPalette);
 
+    InstallDatePickerAccessibility();
     dtpBirth = new DatePicker(this);
     dtpBirth->setObjectName(QStringLiteral("dtpBirth"));
     OpenContextMenuOnShiftF10(*dtpBirth);
