@@ -368,7 +368,8 @@ private slots:
         QByteArray huge;
         for (int i = 0; i < 400'000; ++i)
             huge += "01.03.1999\n";
-        QTest::newRow("larger than a few megabytes") << huge << QStringLiteral("файл больше 4 МБ");
+        QTest::newRow("larger than a few megabytes")
+            << huge << QStringLiteral("файл больше 4\u00A0МБ");
     }
 
     void refusesWhatIsNotAListFile()

@@ -71,7 +71,7 @@ void DateListReader::readFile(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return refuse(file.errorString());
     if (bytes.size() > maxFileBytes)
-        return refuse(QStringLiteral("файл больше %1 МБ").arg(maxFileBytes / megabyte));
+        return refuse(QStringLiteral("файл больше %1\u00A0МБ").arg(maxFileBytes / megabyte));
     if (!IsListText(View(bytes)))
         return refuse(QStringLiteral("это не текст в кодировке UTF-8"));
     readLines(bytes, QStringLiteral("Файл %1").arg(Quoted(path)));
@@ -80,7 +80,7 @@ void DateListReader::readFile(const QString &path)
 void DateListReader::readText(const QByteArray &text, const QString &source)
 {
     if (text.size() > maxFileBytes) {
-        m_problems << QStringLiteral("%1: текст больше %2 МБ.")
+        m_problems << QStringLiteral("%1: текст больше %2\u00A0МБ.")
                           .arg(source, QString::number(maxFileBytes / megabyte));
         return;
     }
