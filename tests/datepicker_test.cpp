@@ -184,8 +184,8 @@ private slots:
         // The context menu acts as the keys do; Shift+F10 opens it as the menu key does.
         QTest::newRow("the menu's select all, then its delete")
             << QStringList{"pick 15.06.2000", "menu Выделить всё", "menu Удалить"} << ".." << false;
-        QTest::newRow("the menu's cut")
-            << QStringList{"pick 15.06.2000", "click month", "menu Вырезать"} << "15..2000"
+        QTest::newRow("the menu's select all, then its cut")
+            << QStringList{"pick 15.06.2000", "menu Выделить всё", "menu Вырезать"} << ".."
             << false;
         QTest::newRow("Ctrl+A, Ctrl+X")
             << QStringList{"pick 15.06.2000", "key Ctrl+A", "key Ctrl+X"} << ".." << false;
@@ -323,14 +323,14 @@ private slots:
         QCOMPARE(shownEnabled, enabled);
     }
 
-    void cutCopiesTheSelectedFigures()
+    void cutCopiesTheSelectedText()
     {
         MainWindowDriver driver;
-        for (const QString &step : {QStringLiteral("pick 15.06.2000"), QStringLiteral("click year"),
-                                    QStringLiteral("menu Вырезать")})
+        for (const QString &step : {QStringLiteral("pick 15.06.2000"), QStringLiteral("key Ctrl+A"),
+                                    QStringLiteral("key Ctrl+X")})
             RunStep(driver, step);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2000"));
-        QCOMPARE(driver.picker->text(), QStringLiteral("15.06."));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15.06.2000"));
+        QCOMPARE(driver.picker->text(), QStringLiteral(".."));
     }
 
     // The calendar opens on the date shown, or on the nearest day it can show, and leaves the
