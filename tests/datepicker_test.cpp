@@ -197,6 +197,33 @@ private slots:
             << QStringList{"pick 15.06.2000", "click year", "shiftf10 Удалить"} << "15.06."
             << false;
 
+        // Undo and redo go back and forth over the user's steps, by the keys and the menu, and
+        // never behind a date the program set.
+        QTest::newRow("Ctrl+Z after a step")
+            << QStringList{"pick 31.01.2000", "click month", "key Up", "key Ctrl+Z"} << "31.01.2000"
+            << true;
+        QTest::newRow("Ctrl+Z, then Ctrl+Shift+Z")
+            << QStringList{"pick 31.01.2000", "click month", "key Up", "key Ctrl+Z",
+                           "key Ctrl+Shift+Z"}
+            << "29.02.2000" << true;
+        QTest::newRow("Ctrl+Z after typing, a figure at a time")
+            << QStringList{"pick 15.06.2000", "click year", "type 1985", "key Ctrl+Z"}
+            << "15.06.198" << false;
+        QTest::newRow("the menu's undo after Delete")
+            << QStringList{"pick 15.06.2000", "click month", "key Delete", "menu Отменить действие"}
+            << "15.06.2000" << true;
+        QTest::newRow("the menu's undo, then its redo")
+            << QStringList{"pick 15.06.2000", "click month", "key Delete", "menu Отменить действие",
+                           "menu Повторить действие"}
+            << "15..2000" << false;
+        QTest::newRow("undo after a paste")
+            << QStringList{"pick 15.06.2000", "paste 05.07.1985", "key Ctrl+Z"} << "15.06.2000"
+            << true;
+        QTest::newRow("Ctrl+Z goes no further than the program's date")
+            << QStringList{"pick 15.06.2000", "click day", "type 3", "pick 20.07.2001",
+                           "key Ctrl+Z"}
+            << "20.07.2001" << true;
+
         // The keyboard comes back to the field the user was typing in.
         QTest::newRow("the year typed on after switching windows")
             << QStringList{"pick 15.06.2000", "click year", "type 19", "away", "type 85"}
@@ -264,6 +291,10 @@ private slots:
         QTest::newRow("a date typed whole with a short year")
             << QStringList{"pick 15.06.2000", "click day", "type 050785"} << "05.07.85"
             << "05.07.1985";
+        QTest::newRow("the completion on leaving undone, then on adding")
+            << QStringList{"pick 15.06.2000", "click year", "type 85", "key Left", "key Ctrl+Z"}
+            << "15.06.85"
+            << "15.06.1985";
         QTest::newRow("stepped from two figures")
             << QStringList{"pick 15.06.2000", "click year", "type 85", "key Up"} << "15.06.1986"
             << "15.06.1986";
@@ -290,18 +321,22 @@ private slots:
         QCOMPARE(driver.picker->text(), added);
     }
 
-    // Only entries that act are enabled: the fields' text is cut, copied and deleted as the keys
-    // do it, and only a whole date is pasted.
+    // Only entries that act are enabled: the user's steps are undone and redone, the fields'
+    // text is cut, copied and deleted as the keys do it, and only a whole date is pasted.
     void theMenuOffersWhatActs_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("enabled");
-        const QStringList all{"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить всё"};
         QTest::newRow("a field selected, a date on the clipboard")
-            << QStringList{"pick 15.06.2000", "click month", "clipboard 05.07.1985"} << all;
+            << QStringList{"pick 15.06.2000", "click month", "clipboard 05.07.1985"}
+            << QStringList{"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить всё"};
         QTest::newRow("a field being typed, a word on the clipboard")
             << QStringList{"pick 15.06.2000", "click month", "type 0", "clipboard завтра"}
-            << QStringList{"Выделить всё"};
+            << QStringList{"Отменить действие", "Выделить всё"};
+        QTest::newRow("a step undone") << QStringList{"pick 15.06.2000", "click month", "key Up",
+                                                      "key Ctrl+Z", "clipboard завтра"}
+                                       << QStringList{"Повторить действие", "Вырезать",
+                                                      "Копировать", "Удалить", "Выделить всё"};
     }
 
     void theMenuOffersWhatActs()
@@ -318,8 +353,8 @@ private slots:
             if (entry.enabled)
                 shownEnabled << entry.text;
         }
-        QCOMPARE(shown,
-                 (QStringList{"Вырезать", "Копировать", "Вставить", "Удалить", "Выделить всё"}));
+        QCOMPARE(shown, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
+                                     "Копировать", "Вставить", "Удалить", "Выделить всё"}));
         QCOMPARE(shownEnabled, enabled);
     }
 

@@ -160,6 +160,27 @@ QStyleOptionComboBox ComboOption(const QWidget &picker, bool calendarShown)
 
 } // namespace
 
+// One step of the user's editing, undone as a whole: however many changes it makes to the
+// fields, what they showed before it is kept once. Steps nest; the outermost counts.
+class DatePicker::EditStep {
+public:
+    explicit EditStep(DatePicker &picker) : m_picker(picker), m_before(picker.shownNow())
+    {
+        ++m_picker.m_editDepth;
+    }
+    ~EditStep()
+    {
+        if (--m_picker.m_editDepth == 0)
+            m_picker.record(m_before);
+    }
+    EditStep(const EditStep &) = delete;
+    EditStep &operator=(const EditStep &) = delete;
+
+private:
+    DatePicker &m_picker;
+    Shown m_before;
+};
+
 DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
 {
     setButtonSymbols(NoButtons);
@@ -170,10 +191,17 @@ DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (IsFieldsText(text))
-            m_shown = text;
-        else
+        if (!IsFieldsText(text)) {
             lineEdit()->setText(m_shown);
+            return;
+        }
+        // A change made past the picker's own handlers (assistive technology sets the whole
+        // text) is a step of its own.
+        if (m_editDepth == 0 && !m_restoring && text != m_shown) {
+            m_undo.append({m_shown, Day});
+            m_redo.clear();
+        }
+        m_shown = text;
     });
     // Assistive technology reads the current field as the picker's value.
     const auto announceValue = [this] {
@@ -187,9 +215,17 @@ DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
     setDate(QDate::currentDate());
 }
 
-// A date set while the picker has the keyboard (a paste, a day picked) is typed over from its
-// day, as a date is written; without the keyboard the picker shows no selection.
+// The program's date starts the user's editing afresh: nothing before it is undone.
 void DatePicker::setDate(const QDate &date)
+{
+    showDate(date);
+    m_undo.clear();
+    m_redo.clear();
+}
+
+// A date shown while the picker has the keyboard (a paste, a day picked) is typed over from its
+// day, as a date is written; without the keyboard the picker shows no selection.
+void DatePicker::showDate(const QDate &date)
 {
     lineEdit()->setText(FieldsTextOf(date));
     if (hasFocus())
@@ -205,11 +241,14 @@ QDate DatePicker::date() const
 
 QDate DatePicker::enteredDate()
 {
-    const Field field = selectedField();
-    const QString before = text();
-    completeFields();
-    if (hasFocus() && text() != before)
-        selectField(field);
+    {
+        const EditStep step(*this);
+        const Field field = selectedField();
+        const QString before = text();
+        completeFields();
+        if (hasFocus() && text() != before)
+            selectField(field);
+    }
     const QDate shown = date();
     if (!shown.isValid())
         throw DateConversionError(text());
@@ -347,7 +386,7 @@ void DatePicker::paste(const QString &text)
         refuse();
         return;
     }
-    setDate(pasted);
+    showDate(pasted);
 }
 
 void DatePicker::refuse()
@@ -356,11 +395,51 @@ void DatePicker::refuse()
     emit inputRefused();
 }
 
+DatePicker::Shown DatePicker::shownNow() const
+{
+    return {lineEdit()->text(), selectedField()};
+}
+
+void DatePicker::record(const Shown &before)
+{
+    if (before.text == lineEdit()->text())
+        return;
+    m_undo.append(before);
+    m_redo.clear();
+}
+
+void DatePicker::undo()
+{
+    if (m_undo.isEmpty())
+        return;
+    m_redo.append(shownNow());
+    restore(m_undo.takeLast());
+}
+
+void DatePicker::redo()
+{
+    if (m_redo.isEmpty())
+        return;
+    m_undo.append(shownNow());
+    restore(m_redo.takeLast());
+}
+
+// The fields exactly as they were, the field the user was in selected.
+void DatePicker::restore(const Shown &shown)
+{
+    m_restoring = true;
+    lineEdit()->setText(shown.text);
+    m_restoring = false;
+    const QStringList restored = fields();
+    lineEdit()->setSelection(FieldStart(restored, shown.field), restored[shown.field].size());
+}
+
 // Steps from the value shown, within the field's range: a shown 31 of June steps down to 30,
 // and up to 30 too. An empty field starts from one end of its range; a year of two figures is
 // completed first, as the step leaves it written in full.
 void DatePicker::stepBy(int steps)
 {
+    const EditStep step(*this);
     const Field field = selectedField();
     const QStringList shown = CompletedFields(fields());
     const int low = fieldMinimums[field];
@@ -382,6 +461,7 @@ DatePicker::FieldValue DatePicker::currentFieldValue() const
 
 void DatePicker::setCurrentFieldValue(int value)
 {
+    const EditStep step(*this);
     const Field field = selectedField();
     writeField(field, std::clamp(value, fieldMinimums[field],
                                  FieldMaximum(CompletedFields(fields()), field)));
@@ -408,6 +488,15 @@ QValidator::State DatePicker::validate(QString &input, int &position) const
 
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redo();
+        return;
+    }
+    const EditStep step(*this);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((key == Qt::Key_Down && modifiers == Qt::AltModifier) ||
@@ -472,8 +561,10 @@ void DatePicker::focusInEvent(QFocusEvent *event)
 void DatePicker::focusOutEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        const EditStep step(*this);
         completeFields();
+    }
     QAbstractSpinBox::focusOutEvent(event);
 }
 
@@ -490,14 +581,14 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
 // The wheel steps the field under the pointer.
 void DatePicker::wheelEvent(QWheelEvent *event)
 {
+    const EditStep step(*this);
     const QPoint at = lineEdit()->mapFrom(this, event->position().toPoint());
     if (lineEdit()->rect().contains(at))
         selectField(Field(FieldAt(lineEdit()->text(), lineEdit()->cursorPositionAt(at))));
     QAbstractSpinBox::wheelEvent(event);
 }
 
-// The editing menu, each entry doing what its keys do, enabled only where it can act. It has no
-// undo: the fields' history is not kept.
+// The editing menu, each entry doing what its keys do, enabled only where it can act.
 void DatePicker::contextMenuEvent(QContextMenuEvent *event)
 {
     QPointer<QMenu> menu = new QMenu(this);
@@ -511,14 +602,26 @@ void DatePicker::contextMenuEvent(QContextMenuEvent *event)
             menu->addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut, run);
         action->setEnabled(enabled);
     };
-    add(QStringLiteral("Вы&резать"), QKeySequence::Cut, selected && editable, [this] { cut(); });
+    add(QStringLiteral("&Отменить действие"), QKeySequence::Undo, editable && !m_undo.isEmpty(),
+        [this] { undo(); });
+    add(QStringLiteral("&Повторить действие"), QKeySequence::Redo, editable && !m_redo.isEmpty(),
+        [this] { redo(); });
+    menu->addSeparator();
+    add(QStringLiteral("Вы&резать"), QKeySequence::Cut, selected && editable, [this] {
+        const EditStep step(*this);
+        cut();
+    });
     add(QStringLiteral("&Копировать"), QKeySequence::Copy, selected,
         [this] { lineEdit()->copy(); });
     add(QStringLiteral("&Вставить"), QKeySequence::Paste,
-        editable && ReadPickerDate(clipboard, true).isValid(),
-        [this, clipboard] { paste(clipboard); });
-    add(QStringLiteral("&Удалить"), QKeySequence::Delete, selected && editable,
-        [this] { eraseFigures(true); });
+        editable && ReadPickerDate(clipboard, true).isValid(), [this, clipboard] {
+            const EditStep step(*this);
+            paste(clipboard);
+        });
+    add(QStringLiteral("&Удалить"), QKeySequence::Delete, selected && editable, [this] {
+        const EditStep step(*this);
+        eraseFigures(true);
+    });
     menu->addSeparator();
     add(QStringLiteral("В&ыделить всё"), QKeySequence::SelectAll, true,
         [this] { lineEdit()->selectAll(); });
@@ -555,6 +658,7 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
         // A click selects the field under it, so that figures typed next replace it.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
+            const EditStep step(*this);
             setFocus(Qt::MouseFocusReason);
             const int position = lineEdit()->cursorPositionAt(mouse->position().toPoint());
             selectField(Field(FieldAt(lineEdit()->text(), position)));
@@ -567,10 +671,14 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
             return false;
-        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        {
+            const EditStep step(*this);
+            paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
         return true;
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
+        const EditStep step(*this);
         paste(drop->mimeData()->text());
         drop->acceptProposedAction();
         return true;
@@ -652,8 +760,9 @@ bool DatePicker::calendarKey(QKeyEvent *event)
 
 void DatePicker::pickFromCalendar(const QDate &date)
 {
+    const EditStep step(*this);
     hideCalendar();
-    setDate(date);
+    showDate(date);
 }
 
 QRect DatePicker::arrowRect() const

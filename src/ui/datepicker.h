@@ -74,6 +74,12 @@ protected:
 
 private:
     enum Field { Day, Month, Year };
+    // What the fields showed, and the field the user was in.
+    struct Shown {
+        QString text;
+        Field field = Day;
+    };
+    class EditStep;
 
     QStringList fields() const;
     void showFields(const QStringList &fields);
@@ -87,7 +93,14 @@ private:
     void eraseFigures(bool forward);
     void cut();
     void paste(const QString &text);
+    void showDate(const QDate &date);
     void refuse();
+
+    Shown shownNow() const;
+    void record(const Shown &before);
+    void undo();
+    void redo();
+    void restore(const Shown &shown);
 
     QCalendarWidget *calendar();
     void toggleCalendar();
@@ -106,5 +119,10 @@ private:
     // Whether the user has been in a field since the program last set the date: the keyboard
     // then comes back to that field.
     bool m_fieldChosen = false;
+    // The user's editing since the program last set the date, step by step, to undo and redo.
+    QList<Shown> m_undo;
+    QList<Shown> m_redo;
+    int m_editDepth = 0;
+    bool m_restoring = false;
     QCalendarWidget *m_calendar = nullptr;
 };
