@@ -19,7 +19,8 @@ class QCalendarWidget;
 // Figures typed into a selected field replace it; the next field is selected once a field is
 // full, and a field the user leaves is written in full (a year of two figures completed). Tab and
 // Shift+Tab leave the picker; Left and Right, a separator after a short field, and clicks select
-// a field. Years run from 0001 to 9999.
+// a field. Years run from 0001 to 9999. Ctrl+Z and Ctrl+Shift+Z undo and redo the user's steps
+// since the program last set a date.
 class DatePicker : public QAbstractSpinBox {
     Q_OBJECT
 
