@@ -10,7 +10,7 @@ packages="
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth weston
-    openbox xdotool x11-utils x11-xserver-utils wmctrl imagemagick librsvg2-bin
+    openbox xdotool x11-utils x11-xserver-utils wmctrl imagemagick librsvg2-bin poppler-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     help2man lintian appstream
     g++-mingw-w64-x86-64-posix wine wine64 googletest

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -276,6 +277,64 @@ private slots:
         QVERIFY(texts);
         QVERIFY(texts->contains(written));
         QVERIFY2(!RenderedByLibrsvg(path, 1).isNull(), "librsvg could not draw the file");
+    }
+
+    // The next save starts where the last one went, for this run only: nothing is written to
+    // remember it.
+    void theSaveDialogOpensInTheFolderLastUsed()
+    {
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QStringList proposed;
+        const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
+            proposed << dialog->selectedFiles().value(0);
+            ChooseInFileDialog(dialog,
+                               folder.filePath(QStringLiteral("chart%1.png").arg(proposed.size())));
+        });
+        UseChartMenu(driver, QStringLiteral("Сохранить как…"));
+        UseChartMenu(driver, QStringLiteral("Сохранить как…"));
+        QCOMPARE(proposed.size(), 2);
+        QCOMPARE(proposed[1], folder.filePath(QStringLiteral("05.07.1985.png")));
+        QVERIFY(
+            QDir(s_home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // The chart keeps its shape on the page and stands in the middle of it: as far from the
+    // left edge as from the right, and the page's margin above it.
+    void aPdfStandsCentredOnItsPage()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm (Debian's poppler-utils) draws the page");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chart.pdf"));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QCOMPARE(SaveChart(*driver.chart, path), QString());
+
+        // 72 dots per inch: a point of the page is a pixel.
+        const QString pagePicture = folder.filePath(QStringLiteral("page"));
+        QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"),
+                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                              path, pagePicture}),
+                 0);
+        const QImage page(pagePicture + QStringLiteral(".png"));
+        QCOMPARE(page.size(), QSize(842, 595)); // A4 across
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 245)
+                    ink |= QRect(x, y, 1, 1);
+        const int left = ink.left();
+        const int right = page.width() - 1 - ink.right();
+        QVERIFY2(
+            std::abs(left - right) <= 1,
+            qPrintable(
+                QStringLiteral("%1 points on the left, %2 on the right").arg(left).arg(right)));
+        const int tenMillimetres = qRound(10 / 25.4 * 72);
+        QVERIFY2(std::abs(ink.top() - tenMillimetres) <= 1, qPrintable(QString::number(ink.top())));
     }
 
     // The message names the file the user chose, with the suffix the chosen type adds.

@@ -8,6 +8,7 @@
 #include "version/version.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -118,7 +119,7 @@ private slots:
     {
         MainWindowDriver driver;
         QList<MenuEntry> entries = UseListMenu(driver);
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0].text, openEntry);
         QCOMPARE(entries[1].text, saveEntry);
         QVERIFY(entries[0].enabled);
@@ -126,9 +127,38 @@ private slots:
 
         driver.pickAndAdd(QDate(1985, 7, 5));
         entries = UseListMenu(driver, {}, true);
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 5);
         QVERIFY(entries[0].enabled);
         QVERIFY(entries[1].enabled);
+    }
+
+    // The chart never takes the keyboard, so its commands are in the list's menu too, which
+    // Shift+F10 opens as the menu key does; without a chart they are disabled.
+    void theListMenuCarriesTheChartCommands()
+    {
+        const QStringList chartEntries{"Копировать изображение", "Сохранить как…", "Печать…"};
+        MainWindowDriver driver;
+        QList<MenuEntry> entries = UseListMenu(driver);
+        for (int i = 0; i < chartEntries.size(); ++i) {
+            QCOMPARE(entries.value(2 + i).text, chartEntries[i]);
+            QVERIFY(!entries.value(2 + i).enabled);
+        }
+
+        // A window manager gives the window back the keyboard once the menu has closed; the
+        // offscreen platform leaves no window active.
+        driver.window->activateWindow();
+        QTRY_VERIFY(driver.window->isActiveWindow());
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QVERIFY(driver.list->hasFocus());
+        QGuiApplication::clipboard()->clear();
+        entries.clear();
+        AnswerNextMenu(entries, chartEntries[0]);
+        MainWindowDriver::press(QStringLiteral("Shift+F10"));
+        QCOMPARE(entries.size(), 5);
+        for (const MenuEntry &entry : entries)
+            QVERIFY(entry.enabled);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), driver.chart->size());
     }
 
     void opensEveryFormOfTheFile_data()
@@ -151,8 +181,10 @@ private slots:
             << listed + QStringList{"01.03.1999", "02.03.1999"};
         QTest::newRow("empty file") << QByteArray() << listed;
         QTest::newRow("earliest and latest dates")
-            << QByteArray("01.01.0100\n9999-12-31\n")
-            << listed + QStringList{"01.01.0100", "31.12.9999"};
+            << QByteArray("01.01.0001\n9999-12-31\n")
+            << listed + QStringList{"01.01.0001", "31.12.9999"};
+        QTest::newRow("a year below 100")
+            << QByteArray("05.07.0050\n") << listed + QStringList{"05.07.0050"};
     }
 
     void opensEveryFormOfTheFile()
@@ -309,9 +341,9 @@ private slots:
             << QByteArray("a\nb\nc\nd\ne\nf\ng\n") << QStringList{}
             << QStringLiteral("(7):\nстрока 1: «a»\nстрока 2: «b»\nстрока 3: «c»\nстрока 4: "
                               "«d»\nстрока 5: «e»\n…");
-        QTest::newRow("years the picker cannot hold")
-            << QByteArray("0099-12-31\n01.01.0100\n") << QStringList{"01.01.0100"}
-            << QStringLiteral("(1):\nстрока 1: «0099-12-31»");
+        QTest::newRow("the year 0")
+            << QByteArray("0000-12-31\n01.01.0001\n") << QStringList{"01.01.0001"}
+            << QStringLiteral("(1):\nстрока 1: «0000-12-31»");
         QTest::newRow("a BOM that does not start the file")
             << QByteArray("01.03.1999\n\xEF\xBB\xBF"
                           "02.03.1999\n")
@@ -526,6 +558,27 @@ private slots:
         QCOMPARE(rows.size(), 5); // a header, three dates, and the empty rest after the last
         QVERIFY(rows[1].startsWith("05.07.1985,1006395,"));
         QVERIFY(rows[3].startsWith("29.07.4000,11628000,"));
+    }
+
+    // The next save starts where the last one went, for this run only: nothing is written to
+    // remember it.
+    void theSaveDialogOpensInTheFolderLastUsed()
+    {
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        QStringList proposed;
+        const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
+            proposed << dialog->selectedFiles().value(0);
+            ChooseInFileDialog(dialog,
+                               folder.filePath(QStringLiteral("list%1.txt").arg(proposed.size())));
+        });
+        UseListMenu(driver, saveEntry);
+        UseListMenu(driver, saveEntry);
+        QCOMPARE(proposed.size(), 2);
+        QCOMPARE(proposed[1], folder.filePath(QStringLiteral("даты.txt")));
+        QVERIFY(
+            QDir(s_home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     // A disk that fills part-way through the save gives the same reason as one full from the

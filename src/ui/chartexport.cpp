@@ -41,7 +41,12 @@ bool WritePdf(const LineChart &chart, QIODevice &file)
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    RenderChart(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    // The chart keeps its shape, so it fills the page one way only: centred the other way.
+    const QSizeF page(pdf.width(), pdf.height());
+    const QSizeF placed = QSizeF(chart.size()).scaled(page, Qt::KeepAspectRatio);
+    const QPointF corner((page.width() - placed.width()) / 2,
+                         (page.height() - placed.height()) / 2);
+    RenderChart(chart, painter, QRectF(corner, placed));
     return painter.end();
 }
 
