@@ -1,6 +1,7 @@
 #include "ui/datepicker.h"
 
 #include "calculation/datetext.h"
+#include "calculation/outsidetext.h"
 #include "platform/dateformat.h"
 
 #include <QAccessible>
@@ -56,6 +57,9 @@ QString FieldsTextOf(const QDate &date)
 // The date `text` names, if the picker can hold it, by the program's one reading of dates.
 QDate ReadPickerDate(const QString &text, bool pasted)
 {
+    // Longer than a line holds no date: not copied to be read.
+    if (text.size() > static_cast<qsizetype>(longestDateLine))
+        return {};
     const QByteArray utf8 = text.toUtf8();
     const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const std::optional<CalendarDate> read = pasted ? ReadPastedDateText(view) : ReadDateText(view);
