@@ -370,61 +370,43 @@ private slots:
         QVERIFY2(seen.text.contains(message), qPrintable(seen.text));
     }
 
-    void refusesWhatIsNotAListFile_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("reason");
-        QByteArray huge;
-        for (int i = 0; i < 400'000; ++i)
-            huge += "01.03.1999\n";
-        QTest::newRow("larger than a few megabytes")
-            << huge << QStringLiteral("файл больше 4\u00A0МБ");
-    }
-
-    void refusesWhatIsNotAListFile()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, reason);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("family.txt"));
-        QVERIFY(WriteTestFile(path, text));
-        MainWindowDriver driver;
-        driver.pickAndAdd(QDate(1985, 7, 5));
-
-        const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
-        QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
-        QCOMPARE(seen.count, 1);
-        QCOMPARE(seen.text, QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(path, reason));
-    }
-
     // A line that holds no date, text or not, is named with its bytes escaped, and the dates
-    // around it are read, as the calculator reads them.
+    // around it are read, as the calculator reads them; a file too large for a list is refused
+    // whole.
     void readsTheDatesAroundLinesThatAreNotText_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("message"); // PATH stands for the file's path
         const QStringList both{"05.07.1985", "01.03.1999", "02.03.1999"};
+        const QString lineTwo =
+            QStringLiteral("Файл «PATH»: строки без допустимой даты не добавлены (1):\nстрока 2: ");
         QTest::newRow("NUL byte") << QByteArray("01.03.1999\n\0\n02.03.1999\n", 24) << both
-                                  << QStringLiteral("строка 2: «\\x00»");
+                                  << lineTwo + QStringLiteral("«\\x00»");
         QTest::newRow("a note in Windows-1251")
             << QByteArray("01.03.1999\n\xC4\xE5\xE4\n02.03.1999\n") << both
-            << QStringLiteral("строка 2: «\\xC4\\xE5\\xE4»");
+            << lineTwo + QStringLiteral("«\\xC4\\xE5\\xE4»");
         QTest::newRow("a sequence cut by the end of the file")
             << QByteArray("01.03.1999\n\xF3") << QStringList{"05.07.1985", "01.03.1999"}
-            << QStringLiteral("строка 2: «\\xF3»");
+            << lineTwo + QStringLiteral("«\\xF3»");
         QTest::newRow("a byte-order mark before a date line of the longest length")
             << QByteArray("\xEF\xBB\xBF"
                           "01.03.1999" +
                           QByteArray(4086, ' ') + "\n02.03.1999")
             << both << QString();
+        QByteArray huge;
+        for (int i = 0; i < 400'000; ++i)
+            huge += "01.03.1999\n";
+        QTest::newRow("larger than a few megabytes")
+            << huge << QStringList{"05.07.1985"}
+            << QStringLiteral("Не удалось открыть файл «PATH»: файл больше 4\u00A0МБ.");
     }
 
     void readsTheDatesAroundLinesThatAreNotText()
     {
         QFETCH(QByteArray, text);
         QFETCH(QStringList, expected);
-        QFETCH(QString, reported);
+        QFETCH(QString, message);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("family.txt"));
         QVERIFY(WriteTestFile(path, text));
@@ -433,12 +415,8 @@ private slots:
 
         const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
         QCOMPARE(driver.entries(), expected);
-        QCOMPARE(seen.count, reported.isEmpty() ? 0 : 1);
-        if (!reported.isEmpty()) {
-            QCOMPARE(seen.text,
-                     QStringLiteral("Файл «%1»: строки без допустимой даты не добавлены (1):\n%2")
-                         .arg(path, reported));
-        }
+        QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
+        QCOMPARE(seen.text, message.replace(QStringLiteral("PATH"), path));
     }
 
     // The window and the calculator read the same odd files alike: the same dates taken, the same
