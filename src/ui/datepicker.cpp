@@ -2,6 +2,7 @@
 
 #include "calculation/datetext.h"
 #include "calculation/outsidetext.h"
+#include "platform/clipboardline.h"
 #include "platform/dateformat.h"
 
 #include <QAccessible>
@@ -531,7 +532,7 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        paste(QGuiApplication::clipboard()->text());
+        paste(ClipboardLine().value_or(QString()));
         return;
     }
     if (event->matches(QKeySequence::Cut)) {
@@ -598,7 +599,7 @@ void DatePicker::contextMenuEvent(QContextMenuEvent *event)
     QPointer<QMenu> menu = new QMenu(this);
     const bool selected = lineEdit()->hasSelectedText();
     const bool editable = !isReadOnly();
-    const QString clipboard = QGuiApplication::clipboard()->text();
+    const QString clipboard = ClipboardLine().value_or(QString());
     const auto add = [&menu](const QString &text, QKeySequence::StandardKey keys, bool enabled,
                              const std::function<void()> &run) {
         const QString shortcut = QKeySequence(keys).toString(QKeySequence::NativeText);
@@ -677,7 +678,7 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
             return false;
         {
             const EditStep step(*this);
-            paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            paste(ClipboardLine(QClipboard::Selection).value_or(QString()));
         }
         return true;
     case QEvent::Drop: {
