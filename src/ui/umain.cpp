@@ -14,6 +14,7 @@
 #include "ui/datepickeraccessible.h"
 #include "ui/fixedwindow.h"
 #include "ui/menucommands.h"
+#include "ui/pictures.h"
 #include "ui/textlist.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -61,10 +62,8 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::createActions()
 {
-    ImageList1 = {QIcon(QStringLiteral(":/images/arrow-up.xpm")),
-                  QIcon(QStringLiteral(":/images/arrow-down.xpm")),
-                  QIcon(QStringLiteral(":/images/cross.xpm")),
-                  QIcon(QStringLiteral(":/images/exclamation.xpm"))};
+    ImageList1 = {PictureIcon(Picture::ArrowUp), PictureIcon(Picture::ArrowDown),
+                  PictureIcon(Picture::Cross), PictureIcon(Picture::Exclamation)};
 
     ActionList1 = new QActionGroup(this);
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
