@@ -12,7 +12,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // A window paints itself and its children in one go; the first of them to paint marks
-        // the window's first paint (a chart view paints only its viewport).
+        // the window's first paint.
         if (event->type() == QEvent::Paint && watched->isWidgetType())
             QCoreApplication::exit(0);
         return false;

@@ -1,4 +1,4 @@
-// Start-up time of the window program against a minimal Qt Charts window, measured side by side:
+// Start-up time of the window program against a minimal Qt Widgets window, side by side:
 // each run starts the program offscreen and ends it at its first paint. Besides the wall time,
 // `processor_ms` is the child's own processor time (user + system), which a loaded machine
 // disturbs less.
@@ -52,12 +52,12 @@ void BM_StartUp_Tarvenis(benchmark::State &state)
 {
     RunToFirstPaint(state, TARVENIS_PATH);
 }
-void BM_StartUp_MinimalChartWindow(benchmark::State &state)
+void BM_StartUp_MinimalWindow(benchmark::State &state)
 {
-    RunToFirstPaint(state, MINIMAL_CHART_WINDOW_PATH);
+    RunToFirstPaint(state, MINIMAL_WINDOW_PATH);
 }
 
-BENCHMARK(BM_StartUp_MinimalChartWindow)
+BENCHMARK(BM_StartUp_MinimalWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->Repetitions(5)

@@ -5,12 +5,12 @@ set -eu
 
 packages="
     cmake ninja-build make g++ clang libclang-rt-dev pkg-config dpkg-dev clang-format python3
-    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
+    qt6-base-dev libxcb1-dev qt6-qpa-plugins
     qt6-translations-l10n qt6-wayland
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth weston
-    openbox xdotool x11-utils x11-xserver-utils wmctrl imagemagick
+    openbox xclip xdotool x11-utils x11-xserver-utils wmctrl imagemagick librsvg2-bin poppler-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     help2man lintian appstream
     g++-mingw-w64-x86-64-posix wine wine64 googletest fonts-wine nsis wine32:i386

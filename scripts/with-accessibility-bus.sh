@@ -5,7 +5,9 @@
 # Usage: scripts/with-accessibility-bus.sh COMMAND [ARGUMENT...]
 set -eu
 if [ "${1-}" != "--inside-session" ]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+    # Without -noreset the server starts afresh whenever its last client leaves, as the
+    # accessibility services do as they start, and a program connecting just then is refused.
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -noreset" \
         dbus-run-session -- "$0" --inside-session "$@"
 fi
 shift

@@ -111,6 +111,68 @@ private slots:
                  driver.window->findChild<QObject *>(QStringLiteral("Label1")));
     }
 
+    // The picker reads as the field the keys step: its number and range, Increase and Decrease
+    // as Up and Down, and a value set as if typed; its text is the date shown.
+    void thePickerReadsAsItsField_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("increased");
+        QTest::addColumn<QString>("decreased");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<QString>("afterSet");
+        QTest::newRow("the day of 28.02.2001") << "28.02.2001" << 0 << 28 << 1 << 28 << "28.02.2001"
+                                               << "27.02.2001" << 15 << "15.02.2001";
+        QTest::newRow("the month of 31.01.2000")
+            << "31.01.2000" << 1 << 1 << 1 << 12 << "29.02.2000"
+            << "31.01.2000" << 4 << "30.04.2000";
+        QTest::newRow("the year of 29.02.2000")
+            << "29.02.2000" << 2 << 2000 << 1 << 9999 << "28.02.2001"
+            << "28.02.1999" << 85 << "28.02.0085";
+    }
+
+    void thePickerReadsAsItsField()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, field);
+        QFETCH(int, value);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(QString, increased);
+        QFETCH(QString, decreased);
+        QFETCH(int, set);
+        QFETCH(QString, afterSet);
+        MainWindowDriver driver;
+        QAccessibleInterface *picker = AccessibleOf(driver.picker);
+        const auto start = [&driver, &date, field] {
+            driver.picker->setDate(Date(date));
+            driver.clickPickerField(field);
+        };
+        start();
+        QCOMPARE(picker->text(QAccessible::Value), date);
+        QAccessibleValueInterface *number = picker->valueInterface();
+        QVERIFY(number);
+        QCOMPARE(number->currentValue().toInt(), value);
+        QCOMPARE(number->minimumValue().toInt(), minimum);
+        QCOMPARE(number->maximumValue().toInt(), maximum);
+
+        QAccessibleActionInterface *actions = picker->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(driver.picker->text(), increased);
+        QCOMPARE(picker->text(QAccessible::Value), increased);
+        start();
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(driver.picker->text(), decreased);
+        start();
+        number->setCurrentValue(set);
+        QCOMPARE(driver.picker->text(), afterSet);
+        QCOMPARE(number->currentValue().toInt(), set);
+    }
+
     void anEmptyChartSaysSo()
     {
         MainWindowDriver driver;

@@ -10,8 +10,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
-#include <QSvgRenderer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <optional>
 
 namespace {
 
@@ -21,10 +25,9 @@ QList<MenuEntry> UseChartMenu(MainWindowDriver &driver, const QString &choose = 
 {
     QList<MenuEntry> entries;
     AnswerNextMenu(entries, choose);
-    QWidget *viewport = driver.chart->viewport();
-    const QPoint at = viewport->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QCoreApplication::sendEvent(viewport, &event);
+    const QPoint at = driver.chart->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, driver.chart->mapToGlobal(at));
+    QCoreApplication::sendEvent(driver.chart, &event);
     return entries;
 }
 
@@ -36,6 +39,53 @@ int DarkPixels(const QImage &image)
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 80;
     return dark;
+}
+
+// The texts of an SVG document, in order; none when it is not well-formed XML with an <svg> root.
+std::optional<QStringList> SvgTexts(const QByteArray &svg)
+{
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg"))
+        return std::nullopt;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("text"))
+            texts.append(xml.readElementText());
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return texts;
+}
+
+// The SVG file drawn by librsvg at `zoom` times its size, or a null image when it could not be.
+QImage RenderedByLibrsvg(const QString &path, int zoom)
+{
+    QProcess rsvg;
+    rsvg.start(QStringLiteral(RSVG_CONVERT_PATH),
+               {QStringLiteral("--zoom"), QString::number(zoom), QStringLiteral("--format"),
+                QStringLiteral("png"), path});
+    if (!rsvg.waitForFinished() || rsvg.exitStatus() != QProcess::NormalExit ||
+        rsvg.exitCode() != 0)
+        return {};
+    return QImage::fromData(rsvg.readAllStandardOutput(), "png");
+}
+
+// The share of pixels whose colours differ by more than `threshold` in a channel.
+double ShareOfDifferentPixels(const QImage &a, const QImage &b, int threshold)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    qsizetype different = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            different += std::abs(qRed(p) - qRed(q)) > threshold ||
+                         std::abs(qGreen(p) - qGreen(q)) > threshold ||
+                         std::abs(qBlue(p) - qBlue(q)) > threshold;
+        }
+    return static_cast<double>(different) / (static_cast<double>(first.width()) * first.height());
 }
 
 int PdfPageCount(const QByteArray &pdf)
@@ -147,15 +197,144 @@ private slots:
                     hasRed = image.pixelColor(x, y) == QColor(255, 0, 0);
             QVERIFY(hasRed);
         } else if (name.endsWith(QLatin1String(".svg"))) {
-            QVERIFY(QSvgRenderer(bytes).isValid());
+            const std::optional<QStringList> texts = SvgTexts(bytes);
+            QVERIFY(texts);
+            QVERIFY(texts->contains(QStringLiteral("69 - 2054г.")));
+            QVERIFY(texts->contains(QStringLiteral("ЖУ 3.4")));
             QVERIFY(bytes.contains("#ff0000"));
             QVERIFY(bytes.contains("#008000"));
-            QVERIFY(bytes.contains(QStringLiteral("69 - 2054г.").toUtf8()));
-            QVERIFY(bytes.contains(QStringLiteral("ЖУ 3.4").toUtf8()));
         } else {
             QVERIFY(bytes.startsWith("%PDF-"));
             QCOMPARE(PdfPageCount(bytes), 1);
         }
+    }
+
+    // Another renderer draws the SVG file as the PNG file shows the chart. The two differ only
+    // where they smooth edges: the glyphs of the texts, the ends of slanted lines. At most 0.5%
+    // of the pixels may differ by more than a quarter of a channel's range; text left out, or a
+    // line moved by one pixel of the chart, make 0.8% to 1%.
+    void theSvgDrawsAsThePngDoes_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("05.07.1985") << QDate(1985, 7, 5);
+        QTest::newRow("31.12.5000") << QDate(5000, 12, 31);
+        QTest::newRow("21.04.1950") << QDate(1950, 4, 21);
+    }
+
+    void theSvgDrawsAsThePngDoes()
+    {
+        QFETCH(QDate, date);
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(date);
+        MainWindowDriver::settle();
+        const QString png = folder.filePath(QStringLiteral("chart.png"));
+        const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+        QCOMPARE(SaveChart(*driver.chart, png), QString());
+        QCOMPARE(SaveChart(*driver.chart, svg), QString());
+
+        const QImage expected(png);
+        const QImage drawn = RenderedByLibrsvg(svg, 2);
+        QVERIFY2(!drawn.isNull(), "librsvg could not draw the file");
+        QCOMPARE(drawn.size(), expected.size());
+        const double share = ShareOfDifferentPixels(drawn, expected, 64);
+        QVERIFY2(
+            share <= 0.005,
+            qPrintable(QStringLiteral("%1% of the pixels differ").arg(100 * share, 0, 'f', 2)));
+    }
+
+    // Titles are the program's own, but the chart writes any text as text: markup characters
+    // escaped, characters that XML cannot hold replaced.
+    void theSvgKeepsAnyTitleAsText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("markup") << "<b>&amp; \"x\" 'y'</b>"
+                                << "<b>&amp; \"x\" 'y'</b>";
+        QTest::newRow("spaces kept") << "a  b "
+                                     << "a  b ";
+        QTest::newRow("a control character")
+            << QStringLiteral("a\u0001b") << QStringLiteral("a\uFFFDb");
+    }
+
+    void theSvgKeepsAnyTitleAsText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, written);
+        LineChart chart;
+        chart.resize(505, 365);
+        auto *series = new LineSeries;
+        series->setTitle(title);
+        series->addPoint(0, 0);
+        series->addPoint(1, 1);
+        chart.attachSeries(series);
+        MainWindowDriver::settle();
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chart.svg"));
+        QCOMPARE(SaveChart(chart, path), QString());
+        const std::optional<QStringList> texts = SvgTexts(ReadTestFile(path));
+        QVERIFY(texts);
+        QVERIFY(texts->contains(written));
+        QVERIFY2(!RenderedByLibrsvg(path, 1).isNull(), "librsvg could not draw the file");
+    }
+
+    // The next save starts where the last one went, for this run only: nothing is written to
+    // remember it.
+    void theSaveDialogOpensInTheFolderLastUsed()
+    {
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QStringList proposed;
+        const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
+            proposed << dialog->selectedFiles().value(0);
+            ChooseInFileDialog(dialog,
+                               folder.filePath(QStringLiteral("chart%1.png").arg(proposed.size())));
+        });
+        UseChartMenu(driver, QStringLiteral("Сохранить как…"));
+        UseChartMenu(driver, QStringLiteral("Сохранить как…"));
+        QCOMPARE(proposed.size(), 2);
+        QCOMPARE(proposed[1], folder.filePath(QStringLiteral("05.07.1985.png")));
+        QVERIFY(
+            QDir(s_home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // The chart keeps its shape on the page and stands in the middle of it: as far from the
+    // left edge as from the right, and the page's margin above it.
+    void aPdfStandsCentredOnItsPage()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm (Debian's poppler-utils) draws the page");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chart.pdf"));
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QCOMPARE(SaveChart(*driver.chart, path), QString());
+
+        // 72 dots per inch: a point of the page is a pixel.
+        const QString pagePicture = folder.filePath(QStringLiteral("page"));
+        QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("72"),
+                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                              path, pagePicture}),
+                 0);
+        const QImage page(pagePicture + QStringLiteral(".png"));
+        QCOMPARE(page.size(), QSize(842, 595)); // A4 across
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 245)
+                    ink |= QRect(x, y, 1, 1);
+        const int left = ink.left();
+        const int right = page.width() - 1 - ink.right();
+        QVERIFY2(
+            std::abs(left - right) <= 1,
+            qPrintable(
+                QStringLiteral("%1 points on the left, %2 on the right").arg(left).arg(right)));
+        const int tenMillimetres = qRound(10 / 25.4 * 72);
+        QVERIFY2(std::abs(ink.top() - tenMillimetres) <= 1, qPrintable(QString::number(ink.top())));
     }
 
     // The message names the file the user chose, with the suffix the chosen type adds.

@@ -8,6 +8,7 @@
 #include "version/version.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -118,7 +119,7 @@ private slots:
     {
         MainWindowDriver driver;
         QList<MenuEntry> entries = UseListMenu(driver);
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0].text, openEntry);
         QCOMPARE(entries[1].text, saveEntry);
         QVERIFY(entries[0].enabled);
@@ -126,9 +127,38 @@ private slots:
 
         driver.pickAndAdd(QDate(1985, 7, 5));
         entries = UseListMenu(driver, {}, true);
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 5);
         QVERIFY(entries[0].enabled);
         QVERIFY(entries[1].enabled);
+    }
+
+    // The chart never takes the keyboard, so its commands are in the list's menu too, which
+    // Shift+F10 opens as the menu key does; without a chart they are disabled.
+    void theListMenuCarriesTheChartCommands()
+    {
+        const QStringList chartEntries{"Копировать изображение", "Сохранить как…", "Печать…"};
+        MainWindowDriver driver;
+        QList<MenuEntry> entries = UseListMenu(driver);
+        for (int i = 0; i < chartEntries.size(); ++i) {
+            QCOMPARE(entries.value(2 + i).text, chartEntries[i]);
+            QVERIFY(!entries.value(2 + i).enabled);
+        }
+
+        // A window manager gives the window back the keyboard once the menu has closed; the
+        // offscreen platform leaves no window active.
+        driver.window->activateWindow();
+        QTRY_VERIFY(driver.window->isActiveWindow());
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        MainWindowDriver::settle();
+        QVERIFY(driver.list->hasFocus());
+        QGuiApplication::clipboard()->clear();
+        entries.clear();
+        AnswerNextMenu(entries, chartEntries[0]);
+        MainWindowDriver::press(QStringLiteral("Shift+F10"));
+        QCOMPARE(entries.size(), 5);
+        for (const MenuEntry &entry : entries)
+            QVERIFY(entry.enabled);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), driver.chart->size());
     }
 
     void opensEveryFormOfTheFile_data()
@@ -151,8 +181,10 @@ private slots:
             << listed + QStringList{"01.03.1999", "02.03.1999"};
         QTest::newRow("empty file") << QByteArray() << listed;
         QTest::newRow("earliest and latest dates")
-            << QByteArray("01.01.0100\n9999-12-31\n")
-            << listed + QStringList{"01.01.0100", "31.12.9999"};
+            << QByteArray("01.01.0001\n9999-12-31\n")
+            << listed + QStringList{"01.01.0001", "31.12.9999"};
+        QTest::newRow("a year below 100")
+            << QByteArray("05.07.0050\n") << listed + QStringList{"05.07.0050"};
     }
 
     void opensEveryFormOfTheFile()
@@ -309,9 +341,9 @@ private slots:
             << QByteArray("a\nb\nc\nd\ne\nf\ng\n") << QStringList{}
             << QStringLiteral("(7):\nстрока 1: «a»\nстрока 2: «b»\nстрока 3: «c»\nстрока 4: "
                               "«d»\nстрока 5: «e»\n…");
-        QTest::newRow("years the picker cannot hold")
-            << QByteArray("0099-12-31\n01.01.0100\n") << QStringList{"01.01.0100"}
-            << QStringLiteral("(1):\nстрока 1: «0099-12-31»");
+        QTest::newRow("the year 0")
+            << QByteArray("0000-12-31\n01.01.0001\n") << QStringList{"01.01.0001"}
+            << QStringLiteral("(1):\nстрока 1: «0000-12-31»");
         QTest::newRow("a BOM that does not start the file")
             << QByteArray("01.03.1999\n\xEF\xBB\xBF"
                           "02.03.1999\n")
@@ -338,61 +370,43 @@ private slots:
         QVERIFY2(seen.text.contains(message), qPrintable(seen.text));
     }
 
-    void refusesWhatIsNotAListFile_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("reason");
-        QByteArray huge;
-        for (int i = 0; i < 400'000; ++i)
-            huge += "01.03.1999\n";
-        QTest::newRow("larger than a few megabytes")
-            << huge << QStringLiteral("файл больше 4\u00A0МБ");
-    }
-
-    void refusesWhatIsNotAListFile()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, reason);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("family.txt"));
-        QVERIFY(WriteTestFile(path, text));
-        MainWindowDriver driver;
-        driver.pickAndAdd(QDate(1985, 7, 5));
-
-        const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
-        QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
-        QCOMPARE(seen.count, 1);
-        QCOMPARE(seen.text, QStringLiteral("Не удалось открыть файл «%1»: %2.").arg(path, reason));
-    }
-
     // A line that holds no date, text or not, is named with its bytes escaped, and the dates
-    // around it are read, as the calculator reads them.
+    // around it are read, as the calculator reads them; a file too large for a list is refused
+    // whole.
     void readsTheDatesAroundLinesThatAreNotText_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("message"); // PATH stands for the file's path
         const QStringList both{"05.07.1985", "01.03.1999", "02.03.1999"};
+        const QString lineTwo =
+            QStringLiteral("Файл «PATH»: строки без допустимой даты не добавлены (1):\nстрока 2: ");
         QTest::newRow("NUL byte") << QByteArray("01.03.1999\n\0\n02.03.1999\n", 24) << both
-                                  << QStringLiteral("строка 2: «\\x00»");
+                                  << lineTwo + QStringLiteral("«\\x00»");
         QTest::newRow("a note in Windows-1251")
             << QByteArray("01.03.1999\n\xC4\xE5\xE4\n02.03.1999\n") << both
-            << QStringLiteral("строка 2: «\\xC4\\xE5\\xE4»");
+            << lineTwo + QStringLiteral("«\\xC4\\xE5\\xE4»");
         QTest::newRow("a sequence cut by the end of the file")
             << QByteArray("01.03.1999\n\xF3") << QStringList{"05.07.1985", "01.03.1999"}
-            << QStringLiteral("строка 2: «\\xF3»");
+            << lineTwo + QStringLiteral("«\\xF3»");
         QTest::newRow("a byte-order mark before a date line of the longest length")
             << QByteArray("\xEF\xBB\xBF"
                           "01.03.1999" +
                           QByteArray(4086, ' ') + "\n02.03.1999")
             << both << QString();
+        QByteArray huge;
+        for (int i = 0; i < 400'000; ++i)
+            huge += "01.03.1999\n";
+        QTest::newRow("larger than a few megabytes")
+            << huge << QStringList{"05.07.1985"}
+            << QStringLiteral("Не удалось открыть файл «PATH»: файл больше 4\u00A0МБ.");
     }
 
     void readsTheDatesAroundLinesThatAreNotText()
     {
         QFETCH(QByteArray, text);
         QFETCH(QStringList, expected);
-        QFETCH(QString, reported);
+        QFETCH(QString, message);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("family.txt"));
         QVERIFY(WriteTestFile(path, text));
@@ -401,12 +415,8 @@ private slots:
 
         const ErrorBoxSeen seen = OpenThroughMenu(driver, path);
         QCOMPARE(driver.entries(), expected);
-        QCOMPARE(seen.count, reported.isEmpty() ? 0 : 1);
-        if (!reported.isEmpty()) {
-            QCOMPARE(seen.text,
-                     QStringLiteral("Файл «%1»: строки без допустимой даты не добавлены (1):\n%2")
-                         .arg(path, reported));
-        }
+        QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
+        QCOMPARE(seen.text, message.replace(QStringLiteral("PATH"), path));
     }
 
     // The window and the calculator read the same odd files alike: the same dates taken, the same
@@ -526,6 +536,27 @@ private slots:
         QCOMPARE(rows.size(), 5); // a header, three dates, and the empty rest after the last
         QVERIFY(rows[1].startsWith("05.07.1985,1006395,"));
         QVERIFY(rows[3].startsWith("29.07.4000,11628000,"));
+    }
+
+    // The next save starts where the last one went, for this run only: nothing is written to
+    // remember it.
+    void theSaveDialogOpensInTheFolderLastUsed()
+    {
+        QTemporaryDir folder;
+        MainWindowDriver driver;
+        driver.pickAndAdd(QDate(1985, 7, 5));
+        QStringList proposed;
+        const DialogAnswerer<QFileDialog> answerer([&proposed, &folder](QFileDialog *dialog) {
+            proposed << dialog->selectedFiles().value(0);
+            ChooseInFileDialog(dialog,
+                               folder.filePath(QStringLiteral("list%1.txt").arg(proposed.size())));
+        });
+        UseListMenu(driver, saveEntry);
+        UseListMenu(driver, saveEntry);
+        QCOMPARE(proposed.size(), 2);
+        QCOMPARE(proposed[1], folder.filePath(QStringLiteral("даты.txt")));
+        QVERIFY(
+            QDir(s_home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     // A disk that fills part-way through the save gives the same reason as one full from the

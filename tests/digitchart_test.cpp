@@ -3,11 +3,8 @@
 #include "chart/chartitems.h"
 #include "mainwindowdriver.h"
 
-#include <QChart>
-#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLocale>
-#include <QValueAxis>
 
 namespace {
 
@@ -53,9 +50,9 @@ private slots:
         QVERIFY(driver.chart->seriesList().isEmpty());
         QVERIFY(!driver.chart->axisX());
         QVERIFY(driver.chart->marks().isEmpty());
-        QVERIFY(!driver.chart->legendItem()->isVisible());
+        QVERIFY(!driver.chart->legend().isVisible());
         const QImage picture = driver.chart->grab().toImage();
-        const QRect plot = driver.chart->chart()->plotArea().toRect();
+        const QRect plot = driver.chart->plotArea().toRect();
         QVERIFY(Close(picture.pixelColor(plot.center()),
                       picture.pixelColor(plot.left() - 3, plot.center().y())));
         QVERIFY(ColorNear(picture, QPoint(plot.left(), plot.center().y()), Qt::black));
@@ -120,18 +117,18 @@ private slots:
         }
         markTexts << labels;
         QStringList shownMarks;
-        for (const PointMark *mark : driver.chart->marks())
-            shownMarks << mark->text();
+        for (const PointMark &mark : driver.chart->marks())
+            shownMarks << mark.text();
         QCOMPARE(shownMarks, markTexts);
 
-        QCOMPARE(driver.chart->axisX()->min(), 0.0);
-        QCOMPARE(driver.chart->axisX()->max(), double(count));
-        QCOMPARE(driver.chart->axisY()->min(), 0.0);
-        QCOMPARE(driver.chart->axisY()->max(), *std::max_element(digits.begin(), digits.end()));
-        QCOMPARE(driver.chart->axisX()->tickInterval(), 1.0);
-        QCOMPARE(driver.chart->axisY()->tickInterval(), 1.0);
+        QCOMPARE(driver.chart->axisX()->min, 0.0);
+        QCOMPARE(driver.chart->axisX()->max, double(count));
+        QCOMPARE(driver.chart->axisY()->min, 0.0);
+        QCOMPARE(driver.chart->axisY()->max, *std::max_element(digits.begin(), digits.end()));
+        QCOMPARE(driver.chart->axisX()->tickInterval, 1.0);
+        QCOMPARE(driver.chart->axisY()->tickInterval, 1.0);
 
-        const QList<ChartLegend::Row> rows = driver.chart->legendItem()->rows();
+        const QList<ChartLegend::Row> rows = driver.chart->legend().rows();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].title, date);
         QCOMPARE(rows[0].color, red);
@@ -167,17 +164,14 @@ private slots:
         MainWindowDriver::settle();
 
         QCOMPARE(driver.entries(), QStringList{"05.07.1985"});
-        QCOMPARE(driver.chart->marks().front()->text(), QStringLiteral("0"));
-        QCOMPARE(driver.chart->marks().back()->text(), QStringLiteral("75 - 2060г."));
-        const QList<ChartLegend::Row> rows = driver.chart->legendItem()->rows();
+        QCOMPARE(driver.chart->marks().front().text(), QStringLiteral("0"));
+        QCOMPARE(driver.chart->marks().back().text(), QStringLiteral("75 - 2060г."));
+        const QList<ChartLegend::Row> rows = driver.chart->legend().rows();
         QCOMPARE(rows[0].title, QStringLiteral("05.07.1985"));
         QCOMPARE(rows[1].title, QStringLiteral("ЖУ 3") + arabicDecimal + QStringLiteral("4"));
-        // Qt Charts writes the axes' labels (and their empty titles) as text items of the scene.
         QStringList axisLabels;
-        for (const QGraphicsItem *item : driver.chart->scene()->items())
-            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
-                if (!text->toPlainText().isEmpty())
-                    axisLabels << text->toPlainText();
+        for (const AxisLabel &label : driver.chart->axisLabels())
+            axisLabels << label.text;
         axisLabels.sort();
         QCOMPARE(axisLabels, (QStringList{"0", "0", "1", "1", "2", "2", "3", "3", "4", "4", "5",
                                           "5", "6", "6", "7", "7", "8", "9"}));
@@ -188,12 +182,11 @@ private slots:
         MainWindowDriver driver;
         driver.pickAndAdd(Date("05.07.1985"));
         MainWindowDriver::settle();
-        QChart *chart = driver.chart->chart();
         const QImage picture = driver.chart->grab().toImage();
         const auto at = [&driver](double x, double y) {
             return driver.chart->positionOf(QPointF(x, y)).toPoint();
         };
-        const QRect plot = chart->plotArea().toRect();
+        const QRect plot = driver.chart->plotArea().toRect();
 
         // The gradient runs from orange at the top to white at the bottom.
         QVERIFY(Close(picture.pixelColor(2, 1), QColor(255, 128, 64)));
@@ -235,8 +228,7 @@ private slots:
             std::max({greyPixels(gridY - 1), greyPixels(gridY), greyPixels(gridY + 1)});
         QVERIFY2(dotted > plot.width() / 4 && dotted < plot.width() / 2, "a dotted line");
         // The legend's shadow, dark red, just right of and below its box.
-        const QRectF legend =
-            driver.chart->legendItem()->boxRect().translated(driver.chart->legendItem()->pos());
+        const QRectF legend = driver.chart->legend().boxRect();
         // The shadow shows 3 pixels beyond the framed box, right and below.
         const QPoint corner = legend.bottomRight().toPoint();
         QCOMPARE(picture.pixelColor(corner), QColor(Qt::black));
@@ -268,16 +260,14 @@ private slots:
         driver.pickAndAdd(QDate::fromString(date, QStringLiteral("dd.MM.yyyy")));
         MainWindowDriver::settle();
         const QImage picture = driver.chart->grab().toImage();
-        const ChartLegend *legendItem = driver.chart->legendItem();
-        const QRect legend = legendItem->boxRect().translated(legendItem->pos()).toRect();
+        const QRect legend = driver.chart->legend().boxRect().toRect();
         const double average = driver.chart->seriesList()[1]->points().front().y;
         const int averageY = driver.chart->positionOf(QPointF(0, average)).toPoint().y();
 
         int checkedPixels = 0;
-        for (const PointMark *mark : driver.chart->marks()) {
+        for (const PointMark &mark : driver.chart->marks()) {
             // The box's inside: its fill and its text.
-            const QRect box =
-                mark->boxRect().translated(mark->pos()).toRect().adjusted(1, 1, -1, -1);
+            const QRect box = mark.boxRect().toRect().adjusted(1, 1, -1, -1);
             if (covering == QLatin1String("a mark over the legend")) {
                 const QRect shared = box.intersected(legend.adjusted(1, 1, -1, -1));
                 for (int y = shared.top(); y <= shared.bottom(); ++y)
@@ -300,8 +290,8 @@ private slots:
         driver.pickAndAdd(Date("31.12.5000"));
         MainWindowDriver::settle();
         QCOMPARE(driver.chart->seriesList().size(), 2);
-        QCOMPARE(driver.chart->legendItem()->rows().size(), 2);
-        QCOMPARE(driver.chart->legendItem()->rows()[0].title, QStringLiteral("31.12.5000"));
+        QCOMPARE(driver.chart->legend().rows().size(), 2);
+        QCOMPARE(driver.chart->legend().rows()[0].title, QStringLiteral("31.12.5000"));
         QCOMPARE(driver.chart->marks().size(), 9);
     }
 };

@@ -3,6 +3,7 @@
 // only.
 
 #include "app/startup.h"
+#include "platform/fontsubstitutes.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -18,6 +19,18 @@ TEST(Fonts, TheWindowsFontsComeOutAsSansFontsNamedForThem)
             << family.toStdString() << " came out as " << resolved.family().toStdString();
         EXPECT_FALSE(resolved.fixedPitch())
             << family.toStdString() << " came out as " << resolved.family().toStdString();
+    }
+}
+
+// The windows name the installed family straight away, so that Qt need not search fontconfig's
+// fallbacks: it must be the family that Qt's own matching gives for the Windows name.
+TEST(Fonts, TheInstalledFamilyIsTheOneQtMatchesForTheWindowsName)
+{
+    for (const QString &family : {QStringLiteral("Tahoma"), QStringLiteral("Arial")}) {
+        const QString matched = QFontInfo(QFont(family, 8)).family();
+        EXPECT_EQ(InstalledFamilyFor(family).compare(matched, Qt::CaseInsensitive), 0)
+            << family.toStdString() << " named " << InstalledFamilyFor(family).toStdString()
+            << ", matched " << matched.toStdString();
     }
 }
 

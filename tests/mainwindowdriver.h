@@ -254,8 +254,15 @@ struct MenuEntry {
     bool enabled;
 };
 
-// Answers the context menu that the next event opens: its entries as the menu shows them go
-// into `entries`, and the one named `choose`, if any, is picked.
+// An entry's words as a user reads them: without the mnemonic's mark and the shortcut shown
+// after a tab.
+inline QString PlainMenuText(const QString &text)
+{
+    return text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+
+// Answers the context menu that the next event opens: its entries as the menu shows them
+// (separators left out) go into `entries`, and the one named `choose`, if any, is picked.
 inline void AnswerNextMenu(QList<MenuEntry> &entries, const QString &choose)
 {
     QTimer::singleShot(0, [&entries, choose] {
@@ -264,8 +271,11 @@ inline void AnswerNextMenu(QList<MenuEntry> &entries, const QString &choose)
             return;
         QAction *chosen = nullptr;
         for (QAction *action : menu->actions()) {
-            entries.append({action->text(), action->isEnabled()});
-            if (action->text() == choose)
+            if (action->isSeparator())
+                continue;
+            const QString text = PlainMenuText(action->text());
+            entries.append({text, action->isEnabled()});
+            if (text == choose)
                 chosen = action;
         }
         menu->close();

@@ -66,7 +66,7 @@ struct ListText {
 template <typename Below> ListText MakeListText(Below below, const QList<QDate> &pool)
 {
     static const QByteArray badLines[] = {
-        "abc", "31.02.2001", "0099-12-31", "\u202E5891.70.50", "<b>05.07.1985</b>", "\U000E0001"};
+        "abc", "31.02.2001", "0000-12-31", "\u202E5891.70.50", "<b>05.07.1985</b>", "\U000E0001"};
     ListText text;
     if (below(2) == 0)
         text.bytes += "\xEF\xBB\xBF";
@@ -121,7 +121,7 @@ private slots:
         // A few dates come back again and again, so repeats and re-adds are common.
         QList<QDate> pool;
         for (int i = 0; i < 12; ++i)
-            pool << QDate(100 + below(9900), 1 + below(12), 1 + below(28));
+            pool << QDate(1 + below(9999), 1 + below(12), 1 + below(28));
         const QList<Locale> locales = {{QLocale::c(), U'.'},
                                        {QLocale(QLocale::German, QLocale::Germany), U','},
                                        {QLocale(QLocale::Arabic, QLocale::Egypt), U'\u066B'}};
@@ -149,7 +149,7 @@ private slots:
             switch (below(17)) {
             case 0:
             case 1: {
-                const QDate date = below(4) == 0 ? QDate(100, 1, 1).addDays(below(3615000))
+                const QDate date = below(4) == 0 ? QDate(1, 1, 1).addDays(below(3652059))
                                                  : pool[below(pool.size())];
                 action = QStringLiteral("pick ") + date.toString(dateFormat);
                 driver.picker->setDate(date);
@@ -311,8 +311,10 @@ private slots:
                 const QPoint at = viewport->rect().center();
                 QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
                 QCoreApplication::sendEvent(viewport, &event);
-                QCOMPARE(entries.size(), 2);
+                // The list's two, then the chart's three.
+                QCOMPARE(entries.size(), 5);
                 QCOMPARE(entries[1].enabled, !model.entries.isEmpty());
+                QCOMPARE(entries[2].enabled, !model.chartedDate.isEmpty());
                 break;
             }
             }

@@ -3,10 +3,10 @@
 #include "platform/apptitle.h"
 #include "platform/fontsubstitutes.h"
 #include "platform/numberformat.h"
+#include "ui/pictures.h"
 #include "version/version.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -37,7 +37,7 @@ void PrepareApplication()
     new NumberFormatWatcher(qApp);
     SetApplicationTitle(QStringLiteral(TARVENIS_APPLICATION_TITLE));
     InstallQtTranslations();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tarvenis.xpm")));
+    QApplication::setWindowIcon(PictureIcon(Picture::Program));
 }
 
 ApplicationWindows CreateWindows()

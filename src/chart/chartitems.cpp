@@ -1,7 +1,7 @@
 #include "chart/chartitems.h"
 
 #include <QFontMetrics>
-#include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -12,6 +12,12 @@ constexpr int legendGap = 6; // after the widest title, counted in the text widt
 const QColor markFill(255, 255, 128);
 const QColor legendShadow(64, 0, 0);
 const QColor gridColor(128, 128, 128);
+
+// Where a line of text of `width` pixels starts so that it stands in the middle of `box`.
+QPointF CentredTextOrigin(const QRectF &box, qreal width, const TextLineMetrics &line)
+{
+    return box.center() - QPointF(width, line.height) / 2 + QPointF(0, line.ascent);
+}
 
 } // namespace
 
@@ -24,154 +30,109 @@ QFont ChartFont()
     return font;
 }
 
-SeriesLine::SeriesLine(QGraphicsItem *parent) : QGraphicsItem(parent) {}
-
-void SeriesLine::setLine(const QPolygonF &points, const QPen &pen, const QRectF &plot)
+TextLineMetrics LineMetricsOf(const QFont &font)
 {
-    prepareGeometryChange();
-    m_points = points;
-    m_pen = pen;
-    // The frame's own pixels belong to the plot area: a line along an edge stays visible.
-    m_clip = plot.adjusted(0, 0, 1, 1);
-    update();
+    // A line as Qt's text layout sets it, which rounds the line's height to whole pixels.
+    QTextLayout layout(QStringLiteral("0"), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {line.height(), line.ascent()};
 }
 
-QRectF SeriesLine::boundingRect() const
+void SeriesLine::draw(ChartCanvas &canvas) const
 {
-    return m_clip;
+    canvas.drawPolyline(points, stroke, clip);
 }
 
-void SeriesLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+PointMark::PointMark(const QString &text, int connectorLength, QPoint anchor, const QFont &font,
+                     const TextLineMetrics &line)
+    : m_text(text), m_font(font), m_anchor(anchor)
 {
-    painter->setClipRect(m_clip, Qt::IntersectClip);
-    painter->setPen(m_pen);
-    painter->drawPolyline(m_points);
-}
-
-PointMark::PointMark(const QString &text, int connectorLength, QGraphicsItem *parent)
-    : QGraphicsItem(parent), m_font(ChartFont())
-{
-    m_text.setTextFormat(Qt::PlainText);
-    setContent(text, connectorLength);
-}
-
-void PointMark::setContent(const QString &text, int connectorLength)
-{
-    prepareGeometryChange();
-    m_text.setText(text);
-    m_text.prepare(QTransform(), m_font);
-    m_connectorLength = connectorLength;
-    // The laid-out text gives the width that measuring it again with the metrics would.
-    const int width = qRound(m_text.size().width()) + 2 * markPadding + 1;
-    const int height = QFontMetrics(m_font).height() + 1;
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text);
+    const int width = qRound(textWidth) + 2 * markPadding + 1;
+    const int height = QFontMetrics(font).height() + 1;
     // The box keeps to whole pixels, as its width and height do.
-    const int left = -(width / 2);
-    m_box = QRectF(left, -m_connectorLength - height, width, height);
-    update();
+    const int left = anchor.x() - width / 2;
+    m_box = QRectF(left, anchor.y() - connectorLength - height, width, height);
+    m_textOrigin = CentredTextOrigin(m_box, textWidth, line);
 }
 
-QRectF PointMark::boundingRect() const
+void PointMark::draw(ChartCanvas &canvas) const
 {
-    return boxRect().adjusted(0, 0, 1, m_connectorLength + 1);
+    canvas.drawLines({QLineF(m_anchor, QPointF(m_anchor.x(), m_box.bottom()))},
+                     ChartStroke{Qt::white});
+    canvas.drawFramedRect(m_box, Qt::black, markFill);
+    canvas.drawText(m_textOrigin, m_text, m_font, Qt::black);
 }
 
-void PointMark::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void ChartLegend::setRows(const QList<Row> &rows, const QFont &font)
 {
-    const QRectF box = boxRect();
-    painter->setPen(Qt::white);
-    painter->drawLine(QPointF(0, 0), QPointF(0, box.bottom()));
-    painter->setPen(Qt::black);
-    painter->setBrush(markFill);
-    painter->drawRect(box);
-    painter->setFont(m_font);
-    const QSizeF textSize = m_text.size();
-    painter->drawStaticText(box.center() - QPointF(textSize.width(), textSize.height()) / 2,
-                            m_text);
-}
-
-ChartLegend::ChartLegend(QGraphicsItem *parent) : QGraphicsItem(parent), m_font(ChartFont())
-{
-    setRows({});
-}
-
-void ChartLegend::setRows(const QList<Row> &rows)
-{
-    prepareGeometryChange();
     m_rows = rows;
-    const QFontMetrics metrics(m_font);
+    m_font = font;
+    // Without rows the legend is not shown, and the font is not even loaded.
+    if (m_rows.isEmpty()) {
+        m_box.setSize({});
+        return;
+    }
+    const QFontMetrics metrics(font);
     int widest = 0;
     for (const Row &row : m_rows)
         widest = std::max(widest, metrics.horizontalAdvance(row.title));
     m_rowHeight = metrics.height();
+    // The title is centred in its row, whose whole-pixel height is a little less than the font's.
+    const QFontMetricsF exact(font);
+    m_baseline = (m_rowHeight - exact.height()) / 2 + exact.ascent();
     m_textWidth = widest + legendGap;
-    m_box = QRectF(0, 0, 2 * legendPadding + symbolWidth() + legendPadding + m_textWidth,
-                   2 * legendPadding + m_rowHeight * static_cast<int>(m_rows.size()));
-    update();
+    m_box = QRectF(m_box.topLeft(),
+                   QSizeF(2 * legendPadding + symbolWidth() + legendPadding + m_textWidth,
+                          2 * legendPadding + m_rowHeight * static_cast<int>(m_rows.size())));
 }
 
-QRectF ChartLegend::boundingRect() const
+void ChartLegend::place(QPoint topLeft)
 {
-    return boxRect().adjusted(0, 0, shadowOffset + 1, shadowOffset + 1);
+    m_box.moveTopLeft(topLeft);
 }
 
-void ChartLegend::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void ChartLegend::draw(ChartCanvas &canvas) const
 {
-    const QRectF box = boxRect();
+    if (!isVisible())
+        return;
     // The framed box covers one pixel more than its rectangle each way; so does its shadow.
-    painter->fillRect(box.adjusted(0, 0, 1, 1).translated(shadowOffset, shadowOffset),
-                      legendShadow);
-    painter->setPen(Qt::black);
-    painter->setBrush(Qt::white);
-    painter->drawRect(box);
+    canvas.fillRect(m_box.adjusted(0, 0, 1, 1).translated(shadowOffset, shadowOffset),
+                    legendShadow);
+    canvas.drawFramedRect(m_box, Qt::black, Qt::white);
 
-    painter->setFont(m_font);
-    const int symbolLeft = legendPadding;
-    const int textLeft = symbolLeft + symbolWidth() + legendPadding;
+    const qreal symbolLeft = m_box.left() + legendPadding;
+    const qreal textLeft = symbolLeft + symbolWidth() + legendPadding;
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const int top = legendPadding + static_cast<int>(i) * m_rowHeight;
-        const int middle = top + m_rowHeight / 2;
-        painter->setPen(m_rows[i].color);
-        painter->drawLine(symbolLeft, middle, symbolLeft + symbolWidth(), middle);
-        painter->setPen(Qt::black);
-        painter->drawText(QRect(textLeft, top, m_textWidth, m_rowHeight), Qt::AlignVCenter,
-                          m_rows[i].title);
+        const qreal top = m_box.top() + legendPadding + static_cast<qreal>(i) * m_rowHeight;
+        // The symbol's line keeps to a whole row of pixels.
+        const int halfRow = m_rowHeight / 2;
+        const qreal middle = top + halfRow;
+        canvas.drawLines({QLineF(symbolLeft, middle, symbolLeft + symbolWidth(), middle)},
+                         ChartStroke{m_rows[i].color});
+        canvas.drawText(QPointF(textLeft, top + m_baseline), m_rows[i].title, m_font, Qt::black);
     }
 }
 
-AxisGrid::AxisGrid(QGraphicsItem *parent) : QGraphicsItem(parent) {}
-
-void AxisGrid::setGrid(const QRectF &plot, const QList<qreal> &xs, const QList<qreal> &ys)
-{
-    prepareGeometryChange();
-    m_plot = plot;
-    m_xs = xs;
-    m_ys = ys;
-    update();
-}
-
-QRectF AxisGrid::boundingRect() const
-{
-    return m_plot.adjusted(-tickLength - 1, -1, 1, tickLength + 2);
-}
-
-void AxisGrid::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void AxisGrid::draw(ChartCanvas &canvas) const
 {
     QList<QLineF> grid;
     QList<QLineF> bottomTicks;
     QList<QLineF> leftTicks;
     // Ticks stand outside the plot area: from the frame's outer side away from it.
-    for (const qreal x : std::as_const(m_xs)) {
-        grid.append(QLineF(x, m_plot.top(), x, m_plot.bottom()));
-        bottomTicks.append(QLineF(x, m_plot.bottom() + 1, x, m_plot.bottom() + 1 + tickLength));
+    for (const qreal x : xs) {
+        grid.append(QLineF(x, plot.top(), x, plot.bottom()));
+        bottomTicks.append(QLineF(x, plot.bottom() + 1, x, plot.bottom() + 1 + tickLength));
     }
-    for (const qreal y : std::as_const(m_ys)) {
-        grid.append(QLineF(m_plot.left(), y, m_plot.right(), y));
-        leftTicks.append(QLineF(m_plot.left() - tickLength, y, m_plot.left(), y));
+    for (const qreal y : ys) {
+        grid.append(QLineF(plot.left(), y, plot.right(), y));
+        leftTicks.append(QLineF(plot.left() - tickLength, y, plot.left(), y));
     }
-    painter->setPen(QPen(gridColor, 1, Qt::DotLine));
-    painter->drawLines(grid);
-    painter->setPen(QPen(gridColor, bottomTickWidth, Qt::SolidLine, Qt::FlatCap));
-    painter->drawLines(bottomTicks);
-    painter->setPen(QPen(gridColor, leftTickWidth, Qt::SolidLine, Qt::FlatCap));
-    painter->drawLines(leftTicks);
+    canvas.drawLines(grid, {gridColor, 1, ChartStroke::Pattern::Dotted});
+    canvas.drawLines(bottomTicks, {gridColor, bottomTickWidth, ChartStroke::Pattern::Solid,
+                                   ChartStroke::Ends::Flat});
+    canvas.drawLines(leftTicks, {gridColor, leftTickWidth, ChartStroke::Pattern::Solid,
+                                 ChartStroke::Ends::Flat});
 }

@@ -1,72 +1,78 @@
 #pragma once
 
+#include "chart/chartcanvas.h"
+
 #include <QColor>
 #include <QFont>
-#include <QGraphicsItem>
 #include <QList>
-#include <QPen>
+#include <QPoint>
 #include <QPolygonF>
-#include <QStaticText>
+#include <QRectF>
 #include <QString>
 
-// The pieces of a LineChart that Qt Charts cannot draw in this form: a series' line, a point's
-// mark, a boxed label of its own text, and the square-cornered legend with a shadow.
+// The pieces of a LineChart's picture, each laid out in the chart's pixels when the chart is
+// redrawn and drawn onto any canvas as it stands.
 
-// A series' line through its points' scene positions, clipped to the plot area. Qt Charts paints
-// all its series at one level; an item of our own lets each series' marks lie between its line
-// and the next series' line.
-class SeriesLine : public QGraphicsItem {
-public:
-    explicit SeriesLine(QGraphicsItem *parent);
+// The chart's text font: Arial, 8 points as on a 96 dots-per-inch screen.
+QFont ChartFont();
 
-    void setLine(const QPolygonF &points, const QPen &pen, const QRectF &plot);
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+// How a font sets a line of text: the line's height and its baseline's depth below the line's
+// top, the same for every text of the font.
+struct TextLineMetrics {
+    qreal height = 0;
+    qreal ascent = 0;
+};
+TextLineMetrics LineMetricsOf(const QFont &font);
 
-private:
-    QPolygonF m_points;
-    QPen m_pen;
-    QRectF m_clip;
+// A series' line through its points, cut off at the plot area.
+struct SeriesLine {
+    QPolygonF points;
+    ChartStroke stroke;
+    QRectF clip;
+
+    void draw(ChartCanvas &canvas) const;
 };
 
-// A mark stands centred above its point, joined to it by a short connector. Its position is the
-// point's position; it draws upwards from there and is never clipped to the plot area.
-class PointMark : public QGraphicsItem {
+// A mark stands centred above its point, joined to it by a short connector, and is never cut
+// off at the plot area.
+class PointMark {
 public:
-    PointMark(const QString &text, int connectorLength, QGraphicsItem *parent);
+    // The mark of the point at `anchor`, `connectorLength` pixels above it.
+    PointMark(const QString &text, int connectorLength, QPoint anchor, const QFont &font,
+              const TextLineMetrics &line);
 
-    QString text() const { return m_text.text(); }
-    // A mark is reused from one drawing to the next with new content.
-    void setContent(const QString &text, int connectorLength);
+    QString text() const { return m_text; }
+    // The framed box, without the connector.
     QRectF boxRect() const { return m_box; }
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    void draw(ChartCanvas &canvas) const;
 
 private:
-    // Laid out and measured once, when the content is set: the scene asks for the bounding
-    // rectangle many times for each paint, and the text is painted at least twice a drawing.
-    QStaticText m_text;
-    int m_connectorLength = 0;
+    QString m_text;
     QFont m_font;
+    QPoint m_anchor;
     QRectF m_box;
+    QPointF m_textOrigin;
 };
 
-// The legend: one row per series, a line in the series' colour and the series' title.
-class ChartLegend : public QGraphicsItem {
+// The legend: one row per series, a line in the series' colour and the series' title, in a box
+// with a shadow.
+class ChartLegend {
 public:
     struct Row {
         QColor color;
         QString title;
     };
 
-    explicit ChartLegend(QGraphicsItem *parent);
+    void setRows(const QList<Row> &rows, const QFont &font);
+    // Puts the box's top left corner at `topLeft`.
+    void place(QPoint topLeft);
 
-    void setRows(const QList<Row> &rows);
     const QList<Row> &rows() const { return m_rows; }
+    // Shown while there are rows.
+    bool isVisible() const { return !m_rows.isEmpty(); }
     // The box alone, without its shadow.
     QRectF boxRect() const { return m_box; }
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    void draw(ChartCanvas &canvas) const;
 
     static constexpr int shadowOffset = 3;
 
@@ -75,35 +81,29 @@ private:
 
     QList<Row> m_rows;
     QFont m_font;
-    // Measured when the rows are set, as for a mark.
     int m_rowHeight = 0;
+    qreal m_baseline = 0; // below a row's top
     int m_textWidth = 0;
     QRectF m_box;
 };
 
 // The dotted grid over the plot area and the axes' ticks outside it, at given places along
-// each axis. One item draws them all: Qt Charts makes a line item of each, and a line item
-// strokes its pen anew each time the scene asks for its bounding rectangle, which cost a third
-// of a drawing.
-class AxisGrid : public QGraphicsItem {
-public:
-    explicit AxisGrid(QGraphicsItem *parent);
+// each axis.
+struct AxisGrid {
+    QRectF plot;
+    QList<qreal> xs; // where the upright lines stand
+    QList<qreal> ys; // where the level lines lie
 
-    // `xs` and `ys` are scene positions of the vertical and the horizontal lines.
-    void setGrid(const QRectF &plot, const QList<qreal> &xs, const QList<qreal> &ys);
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+    void draw(ChartCanvas &canvas) const;
 
     static constexpr int tickLength = 4;
     // The left axis' ticks are drawn twice as wide as the bottom axis' ones.
     static constexpr int leftTickWidth = 2;
     static constexpr int bottomTickWidth = 1;
-
-private:
-    QRectF m_plot;
-    QList<qreal> m_xs;
-    QList<qreal> m_ys;
 };
 
-// The chart's text font: Arial, 8 points as on a 96 dots-per-inch screen.
-QFont ChartFont();
+// A number at a tick of an axis, in a box 1 pixel wider than its text all round.
+struct AxisLabel {
+    QString text;
+    QRectF box;
+};

@@ -1,12 +1,11 @@
 #include "chart/linechart.h"
 
-#include "chart/chartitems.h"
+#include "chart/chartcanvas.h"
 
 #include <QAccessible>
-#include <QChart>
-#include <QGraphicsLayout>
+#include <QFontMetricsF>
 #include <QLocale>
-#include <QValueAxis>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -17,23 +16,19 @@ namespace {
 constexpr int chartMargin = 8;
 // Room above the plot for the marks of the highest points, which stand above its top edge.
 constexpr int topMargin = 18;
-// Qt Charts stacks its items as plot area 0, shades 1, grid 2, axes 3. The legend, the frame
-// and the grid go among them; the series come after all of them, each a level of its own: its
-// line, then its marks.
-constexpr qreal gridZValue = 2;
-constexpr qreal plotFrameZValue = 2.5;
-constexpr qreal legendZValue = 3.5;
-constexpr qreal firstSeriesZValue = 10;
+// Between the plot area and the legend's box.
+constexpr int legendGap = 1;
 
-qreal LineZValue(qsizetype seriesIndex)
-{
-    return firstSeriesZValue + 2 * static_cast<qreal>(seriesIndex);
-}
-
-qreal MarkZValue(qsizetype seriesIndex)
-{
-    return LineZValue(seriesIndex) + 1;
-}
+// The axes' labels and the room they take, by the rules of the Qt Charts layout that the chart
+// had before, so that the picture stays as it was to the pixel.
+constexpr qreal labelMargin = 1; // around a label's text, within its box
+constexpr qreal labelGap = 4;    // between the plot's frame and the labels' boxes
+// Room beyond the labels' boxes: 2 pixels beside the left axis's, 1 below the bottom axis's.
+constexpr qreal leftLabelsSlack = 2;
+constexpr qreal bottomLabelsSlack = 1;
+// However short its labels, an axis keeps the room of a label of three full stops, the
+// shortest text Qt Charts cut a label to, with 1 pixel less slack.
+const QString shortestLabel = QStringLiteral("...");
 
 const QColor gradientTop(255, 128, 64);
 
@@ -61,6 +56,12 @@ QString ValueText(double value)
     return text;
 }
 
+// An axis's label: the whole number in plain digits.
+QString LabelText(double value)
+{
+    return QString::number(qRound64(value));
+}
+
 // The smallest round step (1, 2, 5, 10, 20, ...) that keeps labels of `labelExtent` pixels
 // apart on an axis `length` pixels long spanning `range`.
 double RoundStep(double range, double length, double labelExtent)
@@ -74,80 +75,98 @@ double RoundStep(double range, double length, double labelExtent)
     }
 }
 
-struct Range {
-    double min = 0;
-    double max = 0;
-};
-
 // The values of an axis's ticks: every multiple of its interval within its range.
-QList<double> TickValues(const QValueAxis &axis)
+QList<double> TickValues(const AxisRange &axis)
 {
     QList<double> values;
-    const double interval = axis.tickInterval();
-    for (double value = std::ceil(axis.min() / interval) * interval;
-         value <= axis.max() || qFuzzyCompare(value, axis.max()); value += interval)
+    const double interval = axis.tickInterval;
+    for (double value = std::ceil(axis.min / interval) * interval;
+         value <= axis.max || qFuzzyCompare(value, axis.max); value += interval)
         values.append(value);
     return values;
 }
 
-QValueAxis *MakeAxis(Qt::Alignment alignment, QChart *chart)
+// The sizes of an axis's label boxes that its room depends on.
+struct LabelBoxes {
+    QSizeF first;
+    QSizeF last;
+    QSizeF largest;
+};
+
+// Labels' boxes in the chart's font.
+class LabelMeasure {
+public:
+    LabelMeasure(const QFont &font, const TextLineMetrics &line) : m_metrics(font), m_line(line) {}
+
+    QSizeF box(const QString &text) const
+    {
+        return {m_metrics.horizontalAdvance(text) + 2 * labelMargin,
+                m_line.height + 2 * labelMargin};
+    }
+
+    LabelBoxes boxes(const QList<double> &values) const
+    {
+        LabelBoxes boxes;
+        for (const double value : values)
+            boxes.largest = boxes.largest.expandedTo(box(LabelText(value)));
+        if (!values.isEmpty()) {
+            boxes.first = box(LabelText(values.front()));
+            boxes.last = box(LabelText(values.back()));
+        }
+        return boxes;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    TextLineMetrics m_line;
+};
+
+// The plot area within `content`, leaving room for the labels: the left axis's beside it, the
+// bottom axis's below it, and half of the labels at the ends of each axis, which stand centred
+// on its ends.
+QRectF PlotArea(const QRectF &content, const LabelBoxes &x, const LabelBoxes &y,
+                const QSizeF &shortest)
 {
-    auto *axis = new QValueAxis(chart);
-    axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setLabelsFont(ChartFont());
-    axis->setLabelsColor(Qt::black);
-    // The line is the plot frame's edge; the ticks and the grid are the chart's AxisGrid.
-    axis->setLineVisible(false);
-    axis->setGridLineVisible(false);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    chart->addAxis(axis, alignment);
-    return axis;
+    const qreal leftRoom =
+        labelGap + std::max(y.largest.width(), shortest.width() - 1) + leftLabelsSlack;
+    const qreal bottomRoom =
+        labelGap + std::max(x.largest.height(), shortest.height() - 1) + bottomLabelsSlack;
+    const qreal xOverhang = std::max({x.first.width(), x.last.width(), shortest.width()}) / 2;
+    const qreal yOverhang = std::max({y.first.height(), y.last.height(), shortest.height()}) / 2;
+    return QRectF(
+        QPointF(content.left() + std::max(leftRoom, xOverhang), content.top() + yOverhang),
+        QPointF(content.right() - xOverhang, content.bottom() - bottomRoom));
 }
 
-// The QChart and its look. Handed to QChartView's constructor: a chart given later by setChart()
-// would leave the view's default chart behind, owned by no one.
-QChart *MakeChart()
+// The extent of the listed series' values; none without points. An axis needs some extent: one
+// value alone gets a unit above it.
+std::optional<std::pair<AxisRange, AxisRange>> DataRanges(const QList<LineSeries *> &seriesList)
 {
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    chart->setDropShadowEnabled(false);
-    chart->setBackgroundPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, gradientTop);
-    gradient.setColorAt(1, Qt::white);
-    chart->setBackgroundBrush(gradient);
-    chart->setMargins(QMargins(chartMargin, topMargin, chartMargin, chartMargin));
-    return chart;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    AxisRange x{infinity, -infinity};
+    AxisRange y{infinity, -infinity};
+    for (const LineSeries *series : seriesList) {
+        for (const LineSeries::Point &point : series->points()) {
+            x = {std::min(x.min, point.x), std::max(x.max, point.x)};
+            y = {std::min(y.min, point.y), std::max(y.max, point.y)};
+        }
+    }
+    if (x.min > x.max)
+        return std::nullopt;
+    if (x.max == x.min)
+        x.max = x.min + 1;
+    if (y.max == y.min)
+        y.max = y.min + 1;
+    return std::pair{x, y};
 }
 
 } // namespace
 
-LineChart::LineChart(QWidget *parent) : QChartView(MakeChart(), parent)
+LineChart::LineChart(QWidget *parent) : QWidget(parent), m_font(ChartFont())
 {
-    QChart *chart = this->chart();
-    setFrameShape(QFrame::NoFrame);
-    setRenderHint(QPainter::Antialiasing, false);
-    // Every drawing moves most items; a scene of some fifty items finds them faster without the
-    // index tree that it would otherwise rebuild each time.
-    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-
-    // The plot frame is an item of its own so that it lies over the grid lines, which Qt Charts
-    // draws above the plot area's background.
-    m_plotFrame = new QGraphicsRectItem(chart);
-    m_plotFrame->setPen(QPen(Qt::black, 1));
-    m_plotFrame->setBrush(Qt::NoBrush);
-    m_plotFrame->setZValue(plotFrameZValue);
-    m_grid = new AxisGrid(chart);
-    m_grid->setZValue(gridZValue);
-
-    m_legend = new ChartLegend(chart);
-    m_legend->setZValue(legendZValue);
-    m_legend->hide();
-    connect(chart, &QChart::plotAreaChanged, this, &LineChart::placeOverlays);
+    // The gradient covers every pixel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    layOut();
 }
 
 LineChart::~LineChart() = default;
@@ -196,152 +215,145 @@ void LineChart::scheduleRedraw()
 void LineChart::redraw()
 {
     m_redrawPending = false;
-    QChart *chart = this->chart();
-    // The axes stay from one drawing to the next and only take new ranges: rebuilding them costs
-    // more than the drawing.
-    if (hasPoints() != (m_axisX != nullptr))
-        rebuildAxes();
-    else if (m_axisX)
-        setAxisRanges();
-    QList<ChartLegend::Row> rows;
-    for (const LineSeries *series : std::as_const(m_seriesList))
-        rows.append({series->color(), series->title()});
-    m_legend->setRows(rows);
-    m_legend->setVisible(!rows.isEmpty());
-    const int legendRoom = rows.isEmpty() ? 0
-                                          : static_cast<int>(m_legend->boxRect().width()) + 1 +
-                                                ChartLegend::shadowOffset;
-    chart->setMargins(QMargins(chartMargin, topMargin, chartMargin + legendRoom, chartMargin));
-    updateSeriesItems();
-    // Lay the chart out now, so that the next paint already has the axes and the legend's room.
-    chart->layout()->activate();
-    placeOverlays();
+    layOut();
+    update();
     announceChange();
 }
 
-bool LineChart::hasPoints() const
+// The picture is laid out anew for the new size, as for any other change.
+void LineChart::resizeEvent(QResizeEvent *event)
 {
-    return std::any_of(m_seriesList.begin(), m_seriesList.end(),
-                       [](const LineSeries *series) { return !series->points().isEmpty(); });
+    QWidget::resizeEvent(event);
+    scheduleRedraw();
 }
 
-void LineChart::rebuildAxes()
+// The legend's width takes room from the plot area; the legend then stands right of it.
+void LineChart::layOut()
 {
-    QChart *chart = this->chart();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    m_axisX = m_axisY = nullptr;
-    if (!hasPoints())
+    // Loading the font takes time: the empty chart, shown at start-up, has no text to set.
+    if (!m_seriesList.isEmpty() && !m_line)
+        m_line = LineMetricsOf(m_font);
+    QList<ChartLegend::Row> rows;
+    for (const LineSeries *series : std::as_const(m_seriesList))
+        rows.append({series->color(), series->title()});
+    m_legend.setRows(rows, m_font);
+    const qreal legendRoom =
+        rows.isEmpty() ? 0 : m_legend.boxRect().width() + legendGap + ChartLegend::shadowOffset;
+    layOutAxes(
+        QRectF(rect()).adjusted(chartMargin, topMargin, -chartMargin - legendRoom, -chartMargin));
+    m_legend.place(QPoint(qRound(m_plot.right()) + legendGap, chartMargin));
+    layOutSeries();
+}
+
+// Each axis spans exactly the values of the listed series, labelled at a round step that keeps
+// its labels apart.
+void LineChart::layOutAxes(const QRectF &content)
+{
+    const auto ranges = DataRanges(m_seriesList);
+    m_axisLabels.clear();
+    if (!ranges) {
+        m_axisX = m_axisY = std::nullopt;
+        // The frame's line is the plot area's last column and row.
+        m_plot = content.adjusted(0, 0, -1, -1);
+        m_grid = {m_plot, {}, {}};
         return;
+    }
+    auto [x, y] = *ranges;
+    const LabelMeasure measure(m_font, *m_line);
+    const QSizeF shortest = measure.box(shortestLabel);
 
-    m_axisX = MakeAxis(Qt::AlignBottom, chart);
-    m_axisY = MakeAxis(Qt::AlignLeft, chart);
-    setAxisRanges();
+    // The steps follow from a plot area laid out for the labels of the ranges' ends; the plot
+    // area then makes room for the labels at those steps.
+    const QRectF estimate =
+        PlotArea(content, measure.boxes({x.min, x.max}), measure.boxes({y.min, y.max}), shortest);
+    const QFontMetrics metrics(m_font);
+    const double widestXLabel = metrics.horizontalAdvance(LabelText(std::ceil(x.max))) + 8;
+    x.tickInterval = RoundStep(x.max - x.min, estimate.width(), widestXLabel);
+    y.tickInterval = RoundStep(y.max - y.min, estimate.height(), metrics.height() + 2);
+    const QList<double> xTicks = TickValues(x);
+    const QList<double> yTicks = TickValues(y);
+    m_plot = PlotArea(content, measure.boxes(xTicks), measure.boxes(yTicks), shortest);
+    m_axisX = x;
+    m_axisY = y;
+
+    // Labels stand centred on their ticks, at whole pixels.
+    m_grid = {m_plot, {}, {}};
+    for (const double value : xTicks) {
+        const qreal at = positionOf(QPointF(value, y.min)).x();
+        const QSizeF box = measure.box(LabelText(value));
+        const QPointF topLeft(at - box.width() / 2, m_plot.bottom() + labelGap);
+        m_axisLabels.append({LabelText(value), QRectF(topLeft.toPoint(), box)});
+        m_grid.xs.append(at);
+    }
+    for (const double value : yTicks) {
+        const qreal at = positionOf(QPointF(x.min, value)).y();
+        const QSizeF box = measure.box(LabelText(value));
+        const QPointF topLeft(m_plot.left() - labelGap - box.width(), at - box.height() / 2);
+        m_axisLabels.append({LabelText(value), QRectF(topLeft.toPoint(), box)});
+        m_grid.ys.append(at);
+    }
 }
 
-// Each axis spans exactly the values of the listed series, labelled at a round step.
-void LineChart::setAxisRanges()
+// Lines and marks follow their points.
+void LineChart::layOutSeries()
 {
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    Range x{infinity, -infinity};
-    Range y{infinity, -infinity};
+    m_series.clear();
+    // The frame's own pixels belong to the plot area: a line along an edge stays visible.
+    const QRectF clip = m_plot.adjusted(0, 0, 1, 1);
     for (const LineSeries *series : std::as_const(m_seriesList)) {
+        SeriesPicture picture{{{}, {series->color(), series->lineWidth()}, clip}, {}};
         for (const LineSeries::Point &point : series->points()) {
-            x = {std::min(x.min, point.x), std::max(x.max, point.x)};
-            y = {std::min(y.min, point.y), std::max(y.max, point.y)};
+            const QPointF at = positionOf(QPointF(point.x, point.y));
+            picture.line.points.append(at);
+            if (series->marksVisible())
+                picture.marks.append(
+                    PointMark(point.label.isEmpty() ? ValueText(point.y) : point.label,
+                              series->markConnectorLength(), at.toPoint(), m_font, *m_line));
         }
+        m_series.append(picture);
     }
-    // An axis needs some extent; one value alone gets a unit around it.
-    if (x.max == x.min)
-        x.max = x.min + 1;
-    if (y.max == y.min)
-        y.max = y.min + 1;
-    m_axisX->setRange(x.min, x.max);
-    m_axisY->setRange(y.min, y.max);
-    const QFontMetrics metrics(ChartFont());
-    const QRectF plot = chart()->plotArea();
-    const double widestLabel = metrics.horizontalAdvance(QString::number(std::ceil(x.max))) + 8;
-    m_axisX->setTickInterval(RoundStep(x.max - x.min, plot.width(), widestLabel));
-    m_axisY->setTickInterval(RoundStep(y.max - y.min, plot.height(), metrics.height() + 2));
-}
-
-// The lines and marks of the last drawing take the new content: a drawing of another date has
-// as many. Each series lies above the one before it, its marks above its own line.
-void LineChart::updateSeriesItems()
-{
-    while (m_lines.size() < m_seriesList.size())
-        m_lines.append(new SeriesLine(chart()));
-    while (m_lines.size() > m_seriesList.size())
-        delete m_lines.takeLast();
-
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < m_seriesList.size(); ++i) {
-        const LineSeries *series = m_seriesList[i];
-        m_lines[i]->setZValue(LineZValue(i));
-        if (!series->marksVisible())
-            continue;
-        for (const LineSeries::Point &point : series->points()) {
-            const QString text = point.label.isEmpty() ? ValueText(point.y) : point.label;
-            if (count < m_marks.size()) {
-                m_marks[count]->setContent(text, series->markConnectorLength());
-            } else {
-                m_marks.append(new PointMark(text, series->markConnectorLength(), chart()));
-            }
-            m_marks[count]->setZValue(MarkZValue(i));
-            m_marks[count++]->setData(0, QPointF(point.x, point.y));
-        }
-    }
-    while (m_marks.size() > count)
-        delete m_marks.takeLast();
 }
 
 QPointF LineChart::positionOf(const QPointF &value) const
 {
-    const QRectF plot = chart()->plotArea();
     if (!m_axisX)
-        return plot.bottomLeft();
-    const double xSpan = m_axisX->max() - m_axisX->min();
-    const double ySpan = m_axisY->max() - m_axisY->min();
-    return {plot.left() + (value.x() - m_axisX->min()) * plot.width() / xSpan,
-            plot.bottom() - (value.y() - m_axisY->min()) * plot.height() / ySpan};
+        return m_plot.bottomLeft();
+    const double xSpan = m_axisX->max - m_axisX->min;
+    const double ySpan = m_axisY->max - m_axisY->min;
+    return {m_plot.left() + (value.x() - m_axisX->min) * m_plot.width() / xSpan,
+            m_plot.bottom() - (value.y() - m_axisY->min) * m_plot.height() / ySpan};
 }
 
-// Lines and marks follow their points, the frame and the grid the plot area, and the legend
-// stands right of it, wherever the layout has put it.
-void LineChart::placeOverlays()
+QList<PointMark> LineChart::marks() const
 {
-    QChart *chart = this->chart();
-    const QRectF plot = chart->plotArea();
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const LineSeries *series = m_seriesList[i];
-        QPolygonF points;
-        points.reserve(series->points().size());
-        for (const LineSeries::Point &point : series->points())
-            points.append(positionOf(QPointF(point.x, point.y)));
-        m_lines[i]->setLine(points, QPen(series->color(), series->lineWidth()), plot);
-    }
-    for (PointMark *mark : std::as_const(m_marks))
-        mark->setPos(positionOf(mark->data(0).toPointF()).toPoint());
-    m_plotFrame->setRect(plot);
-    placeGrid();
-    m_legend->setPos(std::round(plot.right()) + 1, chartMargin);
+    QList<PointMark> marks;
+    for (const SeriesPicture &series : m_series)
+        marks += series.marks;
+    return marks;
 }
 
-// The grid lines and ticks stand where Qt Charts puts the axes' labels: at the multiples of
-// each axis's interval.
-void LineChart::placeGrid()
+void LineChart::draw(ChartCanvas &canvas) const
 {
-    QList<qreal> xs;
-    QList<qreal> ys;
-    if (m_axisX) {
-        for (const double x : TickValues(*m_axisX))
-            xs.append(positionOf(QPointF(x, m_axisY->min())).x());
-        for (const double y : TickValues(*m_axisY))
-            ys.append(positionOf(QPointF(m_axisX->min(), y)).y());
+    canvas.fillVerticalGradient(QRectF(rect()), gradientTop, Qt::white);
+    // The frame over the grid's ends, the legend's box over the ends that reach it.
+    m_grid.draw(canvas);
+    canvas.drawFramedRect(m_plot, Qt::black, QColor());
+    for (const AxisLabel &label : m_axisLabels)
+        canvas.drawText(label.box.topLeft() + QPointF(labelMargin, labelMargin + m_line->ascent),
+                        label.text, m_font, Qt::black);
+    m_legend.draw(canvas);
+    for (const SeriesPicture &series : m_series) {
+        series.line.draw(canvas);
+        for (const PointMark &mark : series.marks)
+            mark.draw(canvas);
     }
-    m_grid->setGrid(chart()->plotArea(), xs, ys);
+}
+
+void LineChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PainterCanvas canvas(painter);
+    draw(canvas);
 }
 
 // Whatever tells the chart in words to assistive technology reads it from what was drawn: each

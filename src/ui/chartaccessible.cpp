@@ -36,7 +36,7 @@ public:
 
 private:
     const LineChart &chart() const { return *static_cast<const LineChart *>(widget()); }
-    const QList<ChartLegend::Row> &legendRows() const { return chart().legendItem()->rows(); }
+    const QList<ChartLegend::Row> &legendRows() const { return chart().legend().rows(); }
 
     // The legend's first row is the digit line's title: the date.
     QString name() const
@@ -52,8 +52,8 @@ private:
         if (legendRows().isEmpty() || chart().seriesList().isEmpty())
             return {};
         QStringList markTexts;
-        for (const PointMark *mark : chart().marks())
-            markTexts.append(mark->text());
+        for (const PointMark &mark : chart().marks())
+            markTexts.append(mark.text());
         return QStringList{QStringLiteral("Произведение %1").arg(product()),
                            QStringLiteral("Отметки: %1").arg(markTexts.join(QStringLiteral("; "))),
                            QStringLiteral("Среднее: %1").arg(legendRows().back().title)}

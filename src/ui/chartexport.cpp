@@ -1,23 +1,23 @@
 #include "ui/chartexport.h"
 
+#include "chart/chartcanvas.h"
+#include "chart/linechart.h"
+#include "chart/svgcanvas.h"
 #include "platform/savefile.h"
 
 #include <QBuffer>
-#include <QChartView>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 
 namespace {
 
 constexpr qreal pngScale = 2;
 
-bool WritePng(QChartView &chart, QIODevice &file)
+bool WritePng(const LineChart &chart, QIODevice &file)
 {
     // Encoded in memory first: Qt's PNG writer leaks when the device fails under it.
     QBuffer encoded;
@@ -27,20 +27,13 @@ bool WritePng(QChartView &chart, QIODevice &file)
     return file.write(encoded.data()) == encoded.size();
 }
 
-bool WriteSvg(QChartView &chart, QIODevice &file)
+bool WriteSvg(const LineChart &chart, QIODevice &file)
 {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(chart.size());
-    svg.setViewBox(QRect(QPoint(0, 0), chart.size()));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    RenderChart(chart, painter, QRectF(QPointF(0, 0), chart.size()));
-    return painter.end();
+    const QByteArray svg = ChartSvg(chart);
+    return file.write(svg) == svg.size();
 }
 
-bool WritePdf(QChartView &chart, QIODevice &file)
+bool WritePdf(const LineChart &chart, QIODevice &file)
 {
     QPdfWriter pdf(&file);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
@@ -48,19 +41,31 @@ bool WritePdf(QChartView &chart, QIODevice &file)
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    RenderChart(chart, painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    // The chart keeps its shape, so it fills the page one way only: centred the other way.
+    const QSizeF page(pdf.width(), pdf.height());
+    const QSizeF placed = QSizeF(chart.size()).scaled(page, Qt::KeepAspectRatio);
+    const QPointF corner((page.width() - placed.width()) / 2,
+                         (page.height() - placed.height()) / 2);
+    RenderChart(chart, painter, QRectF(corner, placed));
     return painter.end();
 }
 
 } // namespace
 
-void RenderChart(QChartView &chart, QPainter &painter, const QRectF &target)
+void RenderChart(const LineChart &chart, QPainter &painter, const QRectF &target)
 {
-    const QRectF source(QPointF(0, 0), chart.size());
-    chart.scene()->render(&painter, target, source, Qt::KeepAspectRatio);
+    const QSizeF size = chart.size();
+    const qreal scale = std::min(target.width() / size.width(), target.height() / size.height());
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    PainterCanvas canvas(painter);
+    chart.draw(canvas);
+    painter.restore();
 }
 
-QImage ChartImage(QChartView &chart, qreal scale)
+QImage ChartImage(const LineChart &chart, qreal scale)
 {
     QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
@@ -70,7 +75,14 @@ QImage ChartImage(QChartView &chart, qreal scale)
     return image;
 }
 
-QString SaveChart(QChartView &chart, const QString &path)
+QByteArray ChartSvg(const LineChart &chart)
+{
+    SvgCanvas canvas(chart.size());
+    chart.draw(canvas);
+    return canvas.finish();
+}
+
+QString SaveChart(const LineChart &chart, const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const auto write = suffix == QLatin1String("svg")   ? WriteSvg
@@ -79,7 +91,7 @@ QString SaveChart(QChartView &chart, const QString &path)
     return SaveFile(path, [&chart, write](QIODevice &file) { return write(chart, file); });
 }
 
-void PrintChart(QChartView &chart, QPrinter &printer)
+void PrintChart(const LineChart &chart, QPrinter &printer)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&printer);

@@ -31,12 +31,15 @@ bool ChartMenu::eventFilter(QObject *watched, QEvent *event)
 
 void ChartMenu::popup(const QPoint &globalPosition)
 {
+    ShowCommandMenu(m_window, globalPosition, commands());
+}
+
+QList<MenuCommand> ChartMenu::commands()
+{
     const bool hasChart = !m_chart.seriesList().isEmpty();
-    ShowCommandMenu(
-        m_window, globalPosition,
-        {{QStringLiteral("Копировать изображение"), hasChart, [this] { copyChartImage(); }},
-         {QStringLiteral("Сохранить как…"), hasChart, [this] { saveChartAs(); }},
-         {QStringLiteral("Печать…"), hasChart, [this] { printChart(); }}});
+    return {{QStringLiteral("Копировать изображение"), hasChart, [this] { copyChartImage(); }},
+            {QStringLiteral("Сохранить как…"), hasChart, [this] { saveChartAs(); }},
+            {QStringLiteral("Печать…"), hasChart, [this] { printChart(); }}};
 }
 
 void ChartMenu::copyChartImage()
@@ -46,10 +49,9 @@ void ChartMenu::copyChartImage()
 
 void ChartMenu::saveChartAs()
 {
-    const QString path =
-        AskSavePath(m_window, QStringLiteral("Сохранить как"), QStandardPaths::PicturesLocation,
-                    m_chart.seriesList().front()->title() + QStringLiteral(".png"),
-                    QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"));
+    const QString path = AskSavePath(m_window, QStringLiteral("Сохранить как"), m_saveFolder,
+                                     m_chart.seriesList().front()->title() + QStringLiteral(".png"),
+                                     QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     const QString reason = SaveChart(m_chart, path);

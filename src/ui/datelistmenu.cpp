@@ -36,19 +36,22 @@ DateListMenu::DateListMenu(DateListBox &list, DateListImport &import, QWidget &w
     m_list.viewport()->installEventFilter(this);
 }
 
-void DateListMenu::popup(const QPoint &globalPosition)
+void DateListMenu::popup(const QPoint &globalPosition, const QList<MenuCommand> &more)
 {
-    ShowCommandMenu(
-        m_window, globalPosition,
-        {{QStringLiteral("Открыть список…"), true, [this] { openList(); }},
-         {QStringLiteral("Сохранить список…"), m_list.count() > 0, [this] { saveList(); }}});
+    QList<MenuCommand> commands{
+        {QStringLiteral("Открыть список…"), true, [this] { openList(); }},
+        {QStringLiteral("Сохранить список…"), m_list.count() > 0, [this] { saveList(); }}};
+    if (!more.isEmpty())
+        commands << MenuCommand{} << more;
+    ShowCommandMenu(m_window, globalPosition, commands);
 }
 
 void DateListMenu::openList()
 {
-    const QString path = AskOpenFileName(m_window, QStringLiteral("Открыть список"),
-                                         ProposedFolder(QStandardPaths::DocumentsLocation),
-                                         listFilter + QStringLiteral(";;Все файлы (*)"));
+    const QString path =
+        AskOpenFileName(m_window, QStringLiteral("Открыть список"), m_folder.path(),
+                        listFilter + QStringLiteral(";;Все файлы (*)"));
+    m_folder.remember(path);
     if (path.isEmpty())
         return;
     openListFile(QFile::encodeName(path));
@@ -61,9 +64,8 @@ void DateListMenu::openListFile(const QByteArray &path)
 
 void DateListMenu::saveList()
 {
-    const QString path =
-        AskSavePath(m_window, QStringLiteral("Сохранить список"), QStandardPaths::DocumentsLocation,
-                    QStringLiteral("даты.txt"), listFilter);
+    const QString path = AskSavePath(m_window, QStringLiteral("Сохранить список"), m_folder,
+                                     QStringLiteral("даты.txt"), listFilter);
     if (path.isEmpty())
         return;
     QStringList dates;

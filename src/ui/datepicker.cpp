@@ -1,8 +1,11 @@
 #include "ui/datepicker.h"
 
 #include "calculation/datetext.h"
+#include "calculation/outsidetext.h"
+#include "platform/clipboardline.h"
 #include "platform/dateformat.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -17,13 +20,14 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 namespace {
 
 constexpr QLatin1Char fieldStop('.');
 constexpr int fieldWidths[] = {2, 2, 4};
-constexpr int fieldMinimums[] = {1, 1, 100};
+constexpr int fieldMinimums[] = {1, 1, 1};
 constexpr int fieldMaximums[] = {31, 12, 9999};
 
 bool IsFigure(QChar character)
@@ -54,6 +58,9 @@ QString FieldsTextOf(const QDate &date)
 // The date `text` names, if the picker can hold it, by the program's one reading of dates.
 QDate ReadPickerDate(const QString &text, bool pasted)
 {
+    // Longer than a line holds no date: not copied to be read.
+    if (text.size() > static_cast<qsizetype>(longestDateLine))
+        return {};
     const QByteArray utf8 = text.toUtf8();
     const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const std::optional<CalendarDate> read = pasted ? ReadPastedDateText(view) : ReadDateText(view);
@@ -77,14 +84,46 @@ int FieldStart(const QStringList &fields, int field)
     return start;
 }
 
-// A day or month of one figure is written with two once the user has left it.
-QStringList PaddedFields(QStringList fields)
+QString FieldText(int field, int value)
+{
+    return QStringLiteral("%1").arg(value, fieldWidths[field], 10, QLatin1Char('0'));
+}
+
+// A birth date lies in the past: two figures name the year within the hundred years that end
+// with this one (in 2026, 26 is 2026 and 27 is 1927).
+int CompletedYear(int figures)
+{
+    const int thisYear = QDate::currentDate().year();
+    return thisYear - (thisYear - figures) % 100;
+}
+
+// The fields once the user has left them: a day or month of one figure with its leading zero,
+// a year of two figures completed to four.
+QStringList CompletedFields(QStringList fields)
 {
     for (int i = 0; i < 2; ++i) {
         if (fields[i].size() == 1)
             fields[i].prepend(u'0');
     }
+    if (fields[2].size() == 2)
+        fields[2] = FieldText(2, CompletedYear(fields[2].toInt()));
     return fields;
+}
+
+// The last day of the month the fields show; while the month or the year is not shown whole,
+// the last that month can have in any year (31 without a month).
+int LastDayOf(const QStringList &fields)
+{
+    const int month = fields[1].toInt();
+    if (month < 1 || month > 12)
+        return fieldMaximums[0];
+    const int year = fields[2].size() == 4 && fields[2].toInt() >= 1 ? fields[2].toInt() : 2000;
+    return QDate(year, month, 1).daysInMonth();
+}
+
+int FieldMaximum(const QStringList &fields, int field)
+{
+    return field == 0 ? LastDayOf(fields) : fieldMaximums[field];
 }
 
 // Keys that people type between the fields of a date: "05.07.1985", "5/7/1985", "5 7 1985".
@@ -99,7 +138,7 @@ bool IsFieldSeparator(int key)
 QDate NearestShowableDate(const QStringList &fields)
 {
     const QDate today = QDate::currentDate();
-    const auto shownOr = [&fields](int field, int fallback) {
+    const auto shownOr = [fields = CompletedFields(fields)](int field, int fallback) {
         return fields[field].isEmpty() ? fallback : fields[field].toInt();
     };
     const int year = std::clamp(shownOr(2, today.year()), fieldMinimums[2], fieldMaximums[2]);
@@ -126,6 +165,27 @@ QStyleOptionComboBox ComboOption(const QWidget &picker, bool calendarShown)
 
 } // namespace
 
+// One step of the user's editing, undone as a whole: however many changes it makes to the
+// fields, what they showed before it is kept once. Steps nest; the outermost counts.
+class DatePicker::EditStep {
+public:
+    explicit EditStep(DatePicker &picker) : m_picker(picker), m_before(picker.shownNow())
+    {
+        ++m_picker.m_editDepth;
+    }
+    ~EditStep()
+    {
+        if (--m_picker.m_editDepth == 0)
+            m_picker.record(m_before);
+    }
+    EditStep(const EditStep &) = delete;
+    EditStep &operator=(const EditStep &) = delete;
+
+private:
+    DatePicker &m_picker;
+    Shown m_before;
+};
+
 DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
 {
     setButtonSymbols(NoButtons);
@@ -136,21 +196,47 @@ DatePicker::DatePicker(QWidget *parent) : QAbstractSpinBox(parent)
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (IsFieldsText(text))
-            m_shown = text;
-        else
+        if (!IsFieldsText(text)) {
             lineEdit()->setText(m_shown);
+            return;
+        }
+        // A change made past the picker's own handlers (assistive technology sets the whole
+        // text) is a step of its own.
+        if (m_editDepth == 0 && !m_restoring && text != m_shown) {
+            m_undo.append({m_shown, Day});
+            m_redo.clear();
+        }
+        m_shown = text;
     });
+    // Assistive technology reads the current field as the picker's value.
+    const auto announceValue = [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent changed(this, currentFieldValue().value.value_or(0));
+        QAccessible::updateAccessibility(&changed);
+    };
+    connect(lineEdit(), &QLineEdit::textChanged, this, announceValue);
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, announceValue);
     setDate(QDate::currentDate());
 }
 
-// A date set while the picker has the keyboard (a paste, a day picked) is typed over from its
-// day, as a date is written; without the keyboard the picker shows no selection.
+// The program's date starts the user's editing afresh: nothing before it is undone.
 void DatePicker::setDate(const QDate &date)
+{
+    showDate(date);
+    m_undo.clear();
+    m_redo.clear();
+}
+
+// A date shown while the picker has the keyboard (a paste, a day picked) is typed over from its
+// day, as a date is written; without the keyboard the picker shows no selection.
+void DatePicker::showDate(const QDate &date)
 {
     lineEdit()->setText(FieldsTextOf(date));
     if (hasFocus())
         selectField(Day);
+    else
+        m_fieldChosen = false;
 }
 
 QDate DatePicker::date() const
@@ -158,8 +244,16 @@ QDate DatePicker::date() const
     return ReadPickerDate(lineEdit()->text(), false);
 }
 
-QDate DatePicker::enteredDate() const
+QDate DatePicker::enteredDate()
 {
+    {
+        const EditStep step(*this);
+        const Field field = selectedField();
+        const QString before = text();
+        completeFields();
+        if (hasFocus() && text() != before)
+            selectField(field);
+    }
     const QDate shown = date();
     if (!shown.isValid())
         throw DateConversionError(text());
@@ -184,20 +278,41 @@ DatePicker::Field DatePicker::selectedField() const
                                                                : edit->cursorPosition()));
 }
 
-// A day or month typed as one figure gets its leading zero once the user leaves it.
-void DatePicker::padFields()
+void DatePicker::completeFields()
 {
-    const QStringList padded = PaddedFields(fields());
-    if (padded != fields())
-        showFields(padded);
+    const QStringList completed = CompletedFields(fields());
+    if (completed != fields())
+        showFields(completed);
 }
 
 // Selects the field's figures in one step, the other fields written in full.
 void DatePicker::selectField(Field field)
 {
-    padFields();
+    completeFields();
     const QStringList shown = fields();
     lineEdit()->setSelection(FieldStart(shown, field), shown[field].size());
+}
+
+// After a change to `field`: selected where the picker has the keyboard, and otherwise the
+// cursor at its start, so that the next step or reading is of the same field.
+void DatePicker::keepField(Field field)
+{
+    if (hasFocus())
+        selectField(field);
+    else
+        lineEdit()->setCursorPosition(FieldStart(fields(), field));
+}
+
+// Shows `value` in `field`, the other fields written in full; the day is taken back to the
+// last of the month when the month or the year leaves it beyond.
+void DatePicker::writeField(Field field, int value)
+{
+    QStringList shown = CompletedFields(fields());
+    shown[field] = FieldText(field, value);
+    if (field != Day && !shown[Day].isEmpty() && shown[Day].toInt() > LastDayOf(shown))
+        shown[Day] = FieldText(Day, LastDayOf(shown));
+    showFields(shown);
+    keepField(field);
 }
 
 // A figure replaces a selected or full field, and otherwise goes in at the cursor; one that
@@ -260,27 +375,101 @@ void DatePicker::eraseFigures(bool forward)
     edit->setCursorPosition(at);
 }
 
+// The selected figures go to the clipboard and out of the fields, as Delete takes them.
+void DatePicker::cut()
+{
+    if (!lineEdit()->hasSelectedText())
+        return;
+    lineEdit()->copy();
+    eraseFigures(true);
+}
+
 void DatePicker::paste(const QString &text)
 {
     const QDate pasted = ReadPickerDate(text, true);
-    if (!pasted.isValid())
+    if (!pasted.isValid()) {
+        refuse();
         return;
-    setDate(pasted);
+    }
+    showDate(pasted);
 }
 
-// Steps the selected field from the value it shows, within its range: a shown 31 steps down to
-// 30 whatever the month. An empty field starts from one end of its range.
+void DatePicker::refuse()
+{
+    QApplication::beep();
+    emit inputRefused();
+}
+
+DatePicker::Shown DatePicker::shownNow() const
+{
+    return {lineEdit()->text(), selectedField()};
+}
+
+void DatePicker::record(const Shown &before)
+{
+    if (before.text == lineEdit()->text())
+        return;
+    m_undo.append(before);
+    m_redo.clear();
+}
+
+void DatePicker::undo()
+{
+    if (m_undo.isEmpty())
+        return;
+    m_redo.append(shownNow());
+    restore(m_undo.takeLast());
+}
+
+void DatePicker::redo()
+{
+    if (m_redo.isEmpty())
+        return;
+    m_undo.append(shownNow());
+    restore(m_redo.takeLast());
+}
+
+// The fields exactly as they were, the field the user was in selected.
+void DatePicker::restore(const Shown &shown)
+{
+    m_restoring = true;
+    lineEdit()->setText(shown.text);
+    m_restoring = false;
+    const QStringList restored = fields();
+    lineEdit()->setSelection(FieldStart(restored, shown.field), restored[shown.field].size());
+}
+
+// Steps from the value shown, within the field's range: a shown 31 of June steps down to 30,
+// and up to 30 too. An empty field starts from one end of its range; a year of two figures is
+// completed first, as the step leaves it written in full.
 void DatePicker::stepBy(int steps)
 {
+    const EditStep step(*this);
     const Field field = selectedField();
-    QStringList shown = fields();
+    const QStringList shown = CompletedFields(fields());
     const int low = fieldMinimums[field];
-    const int high = fieldMaximums[field];
+    const int high = FieldMaximum(shown, field);
     const int value = shown[field].isEmpty() ? (steps > 0 ? low : high)
                                              : std::clamp(shown[field].toInt() + steps, low, high);
-    shown[field] = QStringLiteral("%1").arg(value, fieldWidths[field], 10, QLatin1Char('0'));
-    showFields(shown);
-    selectField(field);
+    writeField(field, value);
+}
+
+DatePicker::FieldValue DatePicker::currentFieldValue() const
+{
+    const Field field = selectedField();
+    const QStringList shown = fields();
+    FieldValue read{{}, fieldMinimums[field], FieldMaximum(shown, field)};
+    if (!shown[field].isEmpty())
+        read.value = shown[field].toInt();
+    return read;
+}
+
+void DatePicker::setCurrentFieldValue(int value)
+{
+    const EditStep step(*this);
+    const Field field = selectedField();
+    writeField(field, std::clamp(value, fieldMinimums[field],
+                                 FieldMaximum(CompletedFields(fields()), field)));
 }
 
 QAbstractSpinBox::StepEnabled DatePicker::stepEnabled() const
@@ -304,6 +493,15 @@ QValidator::State DatePicker::validate(QString &input, int &position) const
 
 void DatePicker::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redo();
+        return;
+    }
+    const EditStep step(*this);
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((key == Qt::Key_Down && modifiers == Qt::AltModifier) ||
@@ -334,7 +532,11 @@ void DatePicker::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
-        paste(QGuiApplication::clipboard()->text());
+        paste(ClipboardLine().value_or(QString()));
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
         return;
     }
     // Enter is the window's; the picker has nothing to confirm.
@@ -350,16 +552,24 @@ void DatePicker::focusInEvent(QFocusEvent *event)
     QAbstractSpinBox::focusInEvent(event);
     // A date is typed day first, so the keyboard comes in at the day from either side, and
     // wherever it comes from without a field chosen (the start, a date the program put there);
-    // a click chooses its own field.
+    // a click chooses its own field, and coming back from another window, a menu or the
+    // calendar finds the field and the cursor as they were.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        (reason != Qt::MouseFocusReason && !lineEdit()->hasSelectedText()))
+        (reason != Qt::MouseFocusReason && !m_fieldChosen))
         selectField(Day);
+    m_fieldChosen = true;
 }
 
+// Another window, a menu or the calendar taking the keyboard for a while leaves the user in the
+// field; going to another control leaves it.
 void DatePicker::focusOutEvent(QFocusEvent *event)
 {
-    padFields();
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        const EditStep step(*this);
+        completeFields();
+    }
     QAbstractSpinBox::focusOutEvent(event);
 }
 
@@ -376,21 +586,50 @@ void DatePicker::mousePressEvent(QMouseEvent *event)
 // The wheel steps the field under the pointer.
 void DatePicker::wheelEvent(QWheelEvent *event)
 {
+    const EditStep step(*this);
     const QPoint at = lineEdit()->mapFrom(this, event->position().toPoint());
     if (lineEdit()->rect().contains(at))
         selectField(Field(FieldAt(lineEdit()->text(), lineEdit()->cursorPositionAt(at))));
     QAbstractSpinBox::wheelEvent(event);
 }
 
-// The line edit's own menu, with its paste read as a date as Ctrl+V is.
+// The editing menu, each entry doing what its keys do, enabled only where it can act.
 void DatePicker::contextMenuEvent(QContextMenuEvent *event)
 {
-    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
-    if (auto *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        disconnect(pasteAction, nullptr, lineEdit(), nullptr);
-        connect(pasteAction, &QAction::triggered, this,
-                [this] { paste(QGuiApplication::clipboard()->text()); });
-    }
+    QPointer<QMenu> menu = new QMenu(this);
+    const bool selected = lineEdit()->hasSelectedText();
+    const bool editable = !isReadOnly();
+    const QString clipboard = ClipboardLine().value_or(QString());
+    const auto add = [&menu](const QString &text, QKeySequence::StandardKey keys, bool enabled,
+                             const std::function<void()> &run) {
+        const QString shortcut = QKeySequence(keys).toString(QKeySequence::NativeText);
+        QAction *action =
+            menu->addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut, run);
+        action->setEnabled(enabled);
+    };
+    add(QStringLiteral("&Отменить действие"), QKeySequence::Undo, editable && !m_undo.isEmpty(),
+        [this] { undo(); });
+    add(QStringLiteral("&Повторить действие"), QKeySequence::Redo, editable && !m_redo.isEmpty(),
+        [this] { redo(); });
+    menu->addSeparator();
+    add(QStringLiteral("Вы&резать"), QKeySequence::Cut, selected && editable, [this] {
+        const EditStep step(*this);
+        cut();
+    });
+    add(QStringLiteral("&Копировать"), QKeySequence::Copy, selected,
+        [this] { lineEdit()->copy(); });
+    add(QStringLiteral("&Вставить"), QKeySequence::Paste,
+        editable && ReadPickerDate(clipboard, true).isValid(), [this, clipboard] {
+            const EditStep step(*this);
+            paste(clipboard);
+        });
+    add(QStringLiteral("&Удалить"), QKeySequence::Delete, selected && editable, [this] {
+        const EditStep step(*this);
+        eraseFigures(true);
+    });
+    menu->addSeparator();
+    add(QStringLiteral("В&ыделить всё"), QKeySequence::SelectAll, true,
+        [this] { lineEdit()->selectAll(); });
     menu->exec(event->globalPos());
     delete menu.data();
 }
@@ -424,6 +663,7 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
         // A click selects the field under it, so that figures typed next replace it.
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
+            const EditStep step(*this);
             setFocus(Qt::MouseFocusReason);
             const int position = lineEdit()->cursorPositionAt(mouse->position().toPoint());
             selectField(Field(FieldAt(lineEdit()->text(), position)));
@@ -436,12 +676,15 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
             return false;
-        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        {
+            const EditStep step(*this);
+            paste(ClipboardLine(QClipboard::Selection).value_or(QString()));
+        }
         return true;
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (drop->mimeData()->hasText())
-            paste(drop->mimeData()->text());
+        const EditStep step(*this);
+        paste(drop->mimeData()->text());
         drop->acceptProposedAction();
         return true;
     }
@@ -522,8 +765,9 @@ bool DatePicker::calendarKey(QKeyEvent *event)
 
 void DatePicker::pickFromCalendar(const QDate &date)
 {
+    const EditStep step(*this);
     hideCalendar();
-    setDate(date);
+    showDate(date);
 }
 
 QRect DatePicker::arrowRect() const

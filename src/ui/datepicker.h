@@ -3,6 +3,8 @@
 #include <QAbstractSpinBox>
 #include <QDate>
 
+#include <optional>
+
 class QCalendarWidget;
 
 // The birth-date picker: day, month and year fields shown as "dd.MM.yyyy", with a calendar that
@@ -15,8 +17,10 @@ class QCalendarWidget;
 // reading the date then fails.
 //
 // Figures typed into a selected field replace it; the next field is selected once a field is
-// full. Tab and Shift+Tab leave the picker; Left and Right, a separator after a short field, and
-// clicks select a field.
+// full, and a field the user leaves is written in full (a year of two figures completed). Tab and
+// Shift+Tab leave the picker; Left and Right, a separator after a short field, and clicks select
+// a field. Years run from 0001 to 9999. Ctrl+Z and Ctrl+Shift+Z undo and redo the user's steps
+// since the program last set a date.
 class DatePicker : public QAbstractSpinBox {
     Q_OBJECT
 
@@ -27,13 +31,33 @@ public:
     void setDate(const QDate &date);
     // The date the fields show, or a null date when they show none that the picker can hold.
     QDate date() const;
-    // The same; throws DateConversionError naming the fields' text when they show no date.
-    QDate enteredDate() const;
+    // The date to add: the fields written in full first (a year of two figures completed), as
+    // when the user leaves them, so that what is added is shown; throws DateConversionError
+    // naming the fields' text when they show no date.
+    QDate enteredDate();
 
-    static QDate minimumDate() { return {100, 1, 1}; }
+    static QDate minimumDate() { return {1, 1, 1}; }
     static QDate maximumDate() { return {9999, 12, 31}; }
 
+    // Steps the field where the selection or the cursor stands, keeping a real date: the day
+    // within the shown month, and a month or year step that would leave the day past the
+    // month's end takes it to the last day.
     void stepBy(int steps) override;
+
+    // That field's number, empty while the field is, and the range the keys step it in; what
+    // assistive technology reads and sets as the picker's value.
+    struct FieldValue {
+        std::optional<int> value;
+        int minimum = 1;
+        int maximum = 1;
+    };
+    FieldValue currentFieldValue() const;
+    // Writes `value` into that field as a step to it would, kept within its range.
+    void setCurrentFieldValue(int value);
+
+signals:
+    // A paste or a drop that holds no date the picker can show; the platform's beep is given.
+    void inputRefused();
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -51,16 +75,33 @@ protected:
 
 private:
     enum Field { Day, Month, Year };
+    // What the fields showed, and the field the user was in.
+    struct Shown {
+        QString text;
+        Field field = Day;
+    };
+    class EditStep;
 
     QStringList fields() const;
     void showFields(const QStringList &fields);
-    void padFields();
+    void completeFields();
     Field selectedField() const;
     void selectField(Field field);
+    void keepField(Field field);
+    void writeField(Field field, int value);
     void typeFigure(QChar figure);
     void endField();
     void eraseFigures(bool forward);
+    void cut();
     void paste(const QString &text);
+    void showDate(const QDate &date);
+    void refuse();
+
+    Shown shownNow() const;
+    void record(const Shown &before);
+    void undo();
+    void redo();
+    void restore(const Shown &shown);
 
     QCalendarWidget *calendar();
     void toggleCalendar();
@@ -76,5 +117,13 @@ private:
     // A change that would leave the text in no shape of fields (made through the line edit's own
     // interfaces, as assistive technology does) is put back to the text shown before it.
     QString m_shown;
+    // Whether the user has been in a field since the program last set the date: the keyboard
+    // then comes back to that field.
+    bool m_fieldChosen = false;
+    // The user's editing since the program last set the date, step by step, to undo and redo.
+    QList<Shown> m_undo;
+    QList<Shown> m_redo;
+    int m_editDepth = 0;
+    bool m_restoring = false;
     QCalendarWidget *m_calendar = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/fixedwindow.h"
 
+#include "platform/fontsubstitutes.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -52,7 +54,7 @@ void SetUpFixedWindow(QWidget &window, const QString &caption, QSize clientSize)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
     window.setFixedSize(clientSize);
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(InstalledFamilyFor(QStringLiteral("Tahoma")));
     font.setPointSize(8);
     window.setFont(font);
 }

@@ -11,7 +11,10 @@
 #include "ui/datelistimport.h"
 #include "ui/datelistmenu.h"
 #include "ui/datepicker.h"
+#include "ui/datepickeraccessible.h"
 #include "ui/fixedwindow.h"
+#include "ui/menucommands.h"
+#include "ui/pictures.h"
 #include "ui/textlist.h"
 #include "ui/uabout.h"
 #include "ui/uutil.h"
@@ -59,10 +62,8 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::createActions()
 {
-    ImageList1 = {QIcon(QStringLiteral(":/images/arrow-up.xpm")),
-                  QIcon(QStringLiteral(":/images/arrow-down.xpm")),
-                  QIcon(QStringLiteral(":/images/cross.xpm")),
-                  QIcon(QStringLiteral(":/images/exclamation.xpm"))};
+    ImageList1 = {PictureIcon(Picture::ArrowUp), PictureIcon(Picture::ArrowDown),
+                  PictureIcon(Picture::Cross), PictureIcon(Picture::Exclamation)};
 
     ActionList1 = new QActionGroup(this);
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
@@ -103,8 +104,10 @@ void TfrmMain::createControls()
     labelPalette.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(labelPalette);
 
+    InstallDatePickerAccessibility();
     dtpBirth = new DatePicker(this);
     dtpBirth->setObjectName(QStringLiteral("dtpBirth"));
+    OpenContextMenuOnShiftF10(*dtpBirth);
     // The label names the picker to assistive technology; its text has no mnemonic, so no key.
     Label1->setBuddy(dtpBirth);
 
@@ -133,9 +136,12 @@ void TfrmMain::createControls()
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_dateListImport = std::make_unique<DateListImport>(*ListBox1, *dtpBirth, *this);
     m_dateListMenu = new DateListMenu(*ListBox1, *m_dateListImport, *this);
-    connect(
-        ListBox1, &QWidget::customContextMenuRequested, m_dateListMenu,
-        [this](const QPoint &at) { m_dateListMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
+    // The chart never takes the keyboard: its commands are reached from the list's menu.
+    connect(ListBox1, &QWidget::customContextMenuRequested, m_dateListMenu,
+            [this, chartMenu](const QPoint &at) {
+                m_dateListMenu->popup(ListBox1->viewport()->mapToGlobal(at), chartMenu->commands());
+            });
+    OpenContextMenuOnShiftF10(*ListBox1);
 
     SpeedButton1 = createSpeedButton(actAddDate, 8);
     SpeedButton2 = createSpeedButton(actDelDate, 32);
