@@ -29,9 +29,11 @@ test: deps
 	$(MAKE) --no-print-directory windows
 	$(MAKE) --no-print-directory fuzz-seeds
 
-# The calculator and its tests cross-built for Windows with MinGW-w64 and run under wine, with
-# the calculator compared byte for byte against the one built for this machine.
+# Both programs and their tests cross-built for Windows with MinGW-w64 and run under wine, with
+# the calculator compared byte for byte against the one built for this machine, and the packages
+# installed and run. Qt for Windows is built first, once per machine (scripts/windows-qt.sh).
 windows: deps
+	./scripts/windows-qt.sh > /dev/null
 	$(call CONFIGURE,windows-cross)
 	$(call BUILD,windows-cross)
 	ctest --preset windows-cross

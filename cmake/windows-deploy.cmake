@@ -17,8 +17,9 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
 find_file(TARVENIS_QT_RUSSIAN qtbase_ru.qm PATHS /usr/share/qt6/translations
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES ${TARVENIS_QT_RUSSIAN} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\n")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Not beside the program in the build folder, whose Qt is elsewhere.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/deploy/qt.conf "[Paths]\nPrefix = .\n")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/deploy/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The libraries as built carry their symbols (MinGW's C++ runtime is ten times its stripped
 # size); the installed ones do not need them.

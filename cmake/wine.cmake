@@ -9,18 +9,20 @@ set(TARVENIS_WINE_ENVIRONMENT WINEPREFIX=${TARVENIS_WINE_PREFIX} WINEDEBUG=-all
     "WINEDLLOVERRIDES=mscoree,mshtml=")
 if(TARVENIS_WINDOWS_QT)
     # The programs built here find Qt's DLLs and MinGW's C++ runtime in one folder of links
-    # (WINEPATH takes a list whose separator CMake would split), Qt's plugins in Qt's folder, and
-    # the fonts that Qt's offscreen window system reads in wine's (Tahoma among them). Wine sees
-    # the machine's / as drive Z:.
+    # (WINEPATH takes a list whose separator CMake would split; wine sees the machine's / as
+    # drive Z:). Wine passes no QT_* variable on to its programs, so Qt finds the rest from where
+    # its libraries are, as in an installed Qt: the plugins and, for the offscreen window system,
+    # the fonts (wine's own, Tahoma among them) in the folder above them.
     set(dll_folder ${PROJECT_BINARY_DIR}/wine-dlls)
-    file(MAKE_DIRECTORY ${dll_folder})
+    file(MAKE_DIRECTORY ${dll_folder} ${PROJECT_BINARY_DIR}/lib)
     file(GLOB qt_dlls ${TARVENIS_WINDOWS_QT}/bin/*.dll)
     foreach(dll ${qt_dlls} ${TARVENIS_WINDOWS_RUNTIME_DLLS})
         get_filename_component(name ${dll} NAME)
         file(CREATE_LINK ${dll} ${dll_folder}/${name} SYMBOLIC)
     endforeach()
-    list(APPEND TARVENIS_WINE_ENVIRONMENT WINEPATH=Z:${dll_folder}
-        QT_PLUGIN_PATH=Z:${TARVENIS_WINDOWS_QT}/plugins QT_QPA_FONTDIR=Z:/usr/share/wine/fonts)
+    file(CREATE_LINK ${TARVENIS_WINDOWS_QT}/plugins ${PROJECT_BINARY_DIR}/plugins SYMBOLIC)
+    file(CREATE_LINK /usr/share/wine/fonts ${PROJECT_BINARY_DIR}/lib/fonts SYMBOLIC)
+    list(APPEND TARVENIS_WINE_ENVIRONMENT WINEPATH=Z:${dll_folder})
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR env ${TARVENIS_WINE_ENVIRONMENT} ${CMAKE_CROSSCOMPILING_EMULATOR})
 

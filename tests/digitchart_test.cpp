@@ -138,6 +138,9 @@ private slots:
 
     void theCaptionUsesTheDecimalSeparatorInForce()
     {
+#ifdef Q_OS_WIN
+        QSKIP("On Windows the separator is the regional settings', not the language's");
+#endif
         MainWindowDriver driver;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QEvent localeChange(QEvent::LocaleChange);
@@ -155,6 +158,9 @@ private slots:
     // and only the caption's decimal separator is the region's.
     void digitsArePlainWhateverTheLanguage()
     {
+#ifdef Q_OS_WIN
+        QSKIP("On Windows the separator is the regional settings', not the language's");
+#endif
         const LocaleScope arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
         const QString arabicDecimal = QLocale().decimalPoint();
         QCOMPARE_NE(QLocale().toString(0), QStringLiteral("0")); // the locale is in force

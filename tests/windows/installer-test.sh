@@ -36,11 +36,11 @@ expected="LICENSE.txt bin/tarvenis.exe bin/tarvenis-digits.exe bin/help.htm bin/
 # Windows' own libraries, which no package carries.
 is_windows_own() {
     case $1 in
-    kernel32.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | ole32.dll | \
-        oleaut32.dll | comdlg32.dll | winspool.drv | msvcrt.dll | ws2_32.dll | uxtheme.dll | \
-        dwmapi.dll | imm32.dll | winmm.dll | version.dll | netapi32.dll | userenv.dll | \
-        mpr.dll | shlwapi.dll | setupapi.dll | wtsapi32.dll | d2d1.dll | d3d11.dll | \
-        dxgi.dll | dwrite.dll | comctl32.dll | authz.dll | api-ms-win-*.dll) return 0 ;;
+    advapi32.dll | authz.dll | comctl32.dll | comdlg32.dll | d3d11.dll | d3d9.dll | \
+        dwmapi.dll | dwrite.dll | dxgi.dll | gdi32.dll | imm32.dll | kernel32.dll | mpr.dll | \
+        msvcrt.dll | netapi32.dll | ole32.dll | oleaut32.dll | shcore.dll | shell32.dll | \
+        shlwapi.dll | user32.dll | userenv.dll | uxtheme.dll | version.dll | winmm.dll | \
+        winspool.drv | ws2_32.dll | wtsapi32.dll | api-ms-win-*.dll) return 0 ;;
     *) return 1 ;;
     esac
 }
