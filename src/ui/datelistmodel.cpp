@@ -101,7 +101,7 @@ int DateListModel::appendUnlisted(const QList<QDate> &dates)
     for (qsizetype row = 0; row < m_entries.size(); ++row)
         seen.insert(row);
     for (const QDate &date : dates) {
-        added.appendWritten([&date](QString &chars) { AppendDateText(chars, date); });
+        added.appendWritten([&date](QString &chars) { AppendDateToText(chars, date); });
         if (!seen.insert(m_entries.size() + added.size() - 1))
             added.removeLast();
     }
