@@ -280,7 +280,6 @@ std::string FirstBrokenInvariant(const BirthDigits &digits, int year)
     return {};
 }
 
-// Labelled "slow" in CTest, so that `ctest -LE slow` leaves it out.
 TEST(DateReading, ReadsTheDateFormsAndNothingElse)
 {
     const struct {
@@ -476,6 +475,7 @@ TEST(OutsideText, QuotesALongPathWithItsFileName)
         EXPECT_EQ(QuotePathForMessage(c.path), c.quoted) << c.what;
 }
 
+// Labelled "slow" in CTest, so that `ctest -LE slow` leaves it out.
 TEST(CalculateBirthDigits, EveryDateOfTheCalendarKeepsTheInvariants)
 {
     int dates = 0;
