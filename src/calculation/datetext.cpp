@@ -33,10 +33,10 @@ std::optional<CalendarDate> ReadShortDottedDate(std::string_view text)
 }
 
 // Writes `value` as `count` figures from `out` on, zeros in front.
-void WriteFigures(char *out, int value, int count)
+void WriteFigures(char *out, unsigned value, int count)
 {
     for (int place = count - 1; place >= 0; --place, value /= 10)
-        out[place] = FigureOf(value % 10);
+        out[place] = FigureOf(static_cast<int>(value % 10));
 }
 
 } // namespace
@@ -87,9 +87,10 @@ void AppendDateText(std::string &text, const CalendarDate &date)
     const std::size_t start = text.size();
     text += "dd.MM.yyyy"; // the full stops, and the fields' room, written in place below
     char *const written = text.data() + start;
-    WriteFigures(written, date.day, 2);
-    WriteFigures(written + 3, date.month, 2);
-    WriteFigures(written + 6, date.year, 4);
+    // The fields of a calendar date are positive.
+    WriteFigures(written, static_cast<unsigned>(date.day), 2);
+    WriteFigures(written + 3, static_cast<unsigned>(date.month), 2);
+    WriteFigures(written + 6, static_cast<unsigned>(date.year), 4);
 }
 
 std::string DateText(const CalendarDate &date)
