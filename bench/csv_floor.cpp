@@ -1,7 +1,8 @@
 // The floor under `tarvenis-digits --format csv`: a plain loop that reads dates from standard
-// input, computes the same columns and writes the same bytes straight into an output buffer. It
-// shares no code with the calculator, and handles only what a benchmark feeds it: valid dates,
-// one per line, without blanks, and the full stop as decimal separator.
+// input, computes the same columns and writes the same bytes straight into an output buffer,
+// with fixed buffers and nothing allocated per date. It shares no code with the calculator, and
+// handles only what a benchmark feeds it: valid dates, one per line, without blanks, and the full
+// stop as decimal separator. Every number in a row is positive, so all of them are unsigned.
 //
 // Usage: csv_floor < dates > rows
 
@@ -21,10 +22,12 @@ void Flush()
     out = output;
 }
 
-int Number(std::string_view text)
+// The value of the `count` figures of `text` from `first` on.
+unsigned Figures(std::string_view text, std::size_t first, std::size_t count)
 {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    unsigned value = 0;
+    for (std::size_t i = first; i < first + count; ++i)
+        value = 10 * value + static_cast<unsigned>(text[i] - '0');
     return value;
 }
 
@@ -33,17 +36,17 @@ void Write(std::string_view text)
     out = std::copy(text.begin(), text.end(), out);
 }
 
-void WriteNumber(int number)
+// WriteRow leaves room for a row, and any unsigned has at most ten figures.
+void WriteNumber(unsigned number)
 {
-    out = std::to_chars(out, output + sizeof output, number).ptr;
+    out = std::to_chars(out, out + 10, number).ptr;
 }
 
-// Zeros first, to `width` figures.
-void WriteFigures(int number, int width)
+// `number`, below 100, as two figures.
+void WriteTwoFigures(unsigned number)
 {
-    for (int place = width - 1; place >= 0; --place, number /= 10)
-        out[place] = static_cast<char>('0' + number % 10);
-    out += width;
+    *out++ = static_cast<char>('0' + number / 10);
+    *out++ = static_cast<char>('0' + number % 10);
 }
 
 // "dd.MM.yyyy" or "yyyy-MM-dd" in, one CSV row out.
@@ -52,38 +55,43 @@ void WriteRow(std::string_view date)
     if (output + sizeof output - out < 128)
         Flush();
     const bool iso = date[4] == '-';
-    const int day = Number(date.substr(iso ? 8 : 0, 2));
-    const int month = Number(date.substr(iso ? 5 : 3, 2));
-    const int year = Number(date.substr(iso ? 0 : 6, 4));
+    const unsigned day = Figures(date, iso ? 8 : 0, 2);
+    const unsigned month = Figures(date, iso ? 5 : 3, 2);
+    const unsigned year = Figures(date, iso ? 0 : 6, 4);
 
-    WriteFigures(day, 2);
-    Write(".");
-    WriteFigures(month, 2);
-    Write(".");
-    WriteFigures(year, 4);
-    Write(",");
+    WriteTwoFigures(day);
+    *out++ = '.';
+    WriteTwoFigures(month);
+    *out++ = '.';
+    WriteTwoFigures(year / 100);
+    WriteTwoFigures(year % 100);
+    *out++ = ',';
     const char *const product = out;
     WriteNumber((100 * day + month) * year);
-    const int count = static_cast<int>(out - product);
-    int sum = 0;
+    const auto count = static_cast<unsigned>(out - product);
+    unsigned sum = 0;
     for (const char *figure = product; figure != out; ++figure)
-        sum += *figure - '0';
+        sum += static_cast<unsigned>(*figure - '0');
     // Averages rounded to the nearest unit, exact halves up, in integers.
-    const int millionths = (2'000'000 * sum + count) / (2 * count);
-    const int tenths = (20 * sum + count) / (2 * count);
-    Write(",");
+    const unsigned millionths = (2'000'000 * sum + count) / (2 * count);
+    const unsigned tenths = (20 * sum + count) / (2 * count);
+    *out++ = ',';
     WriteNumber(count);
-    Write(",");
+    *out++ = ',';
     WriteNumber(sum);
-    Write(",");
+    *out++ = ',';
     WriteNumber(millionths / 1'000'000);
-    Write(".");
-    WriteFigures(millionths % 1'000'000, 6);
+    *out++ = '.';
+    // The six decimals, zeros in front included, from the last one back.
+    unsigned decimals = millionths % 1'000'000;
+    for (int place = 5; place >= 0; --place, decimals /= 10)
+        out[place] = static_cast<char>('0' + decimals % 10);
+    out += 6;
     Write(",\u0416\u0423 ");
-    WriteNumber(tenths / 10);
-    Write(".");
-    WriteFigures(tenths % 10, 1);
-    Write("\n");
+    *out++ = static_cast<char>('0' + tenths / 10);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + tenths % 10);
+    *out++ = '\n';
 }
 
 } // namespace

@@ -12,7 +12,7 @@ packages="
     xvfb xauth weston
     openbox xclip xdotool x11-utils x11-xserver-utils wmctrl imagemagick librsvg2-bin poppler-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    help2man lintian appstream
+    help2man lintian appstream unicode-data
     g++-mingw-w64-x86-64-posix wine wine64 googletest fonts-wine nsis wine32:i386
 "
 

@@ -200,7 +200,7 @@ TEST(FiguresOf, CountsAndAddsTheFiguresOfEveryLength)
                           {99999999, "99999999", 8, 72}};
     for (const Case &c : cases) {
         const ProductFigures figures = FiguresOf(c.product);
-        EXPECT_EQ(figures.text, c.text);
+        EXPECT_EQ(figures.text(), c.text);
         EXPECT_EQ(figures.count, c.count) << c.product;
         EXPECT_EQ(figures.sum, c.sum) << c.product;
     }
@@ -280,7 +280,6 @@ std::string FirstBrokenInvariant(const BirthDigits &digits, int year)
     return {};
 }
 
-// Labelled "slow" in CTest, so that `ctest -LE slow` leaves it out.
 TEST(DateReading, ReadsTheDateFormsAndNothingElse)
 {
     const struct {
@@ -352,6 +351,26 @@ TEST(DateReading, ReadsLinesAndPastesWithWhatSurroundsThem)
     }
     EXPECT_EQ(TrimBlanks(" \t05.07.1985 \r"), "05.07.1985");
     EXPECT_EQ(TrimBlanks(" \t \r"), "");
+}
+
+// Zeros in front of every field, and each field in its place; what is written reads back.
+TEST(DateWriting, WritesTwoFigureDayAndMonthAndFourFigureYear)
+{
+    const struct {
+        CalendarDate date;
+        const char *text;
+    } cases[] = {
+        {{1, 1, 1}, "01.01.0001"},      {{5, 7, 985}, "05.07.0985"},
+        {{10, 10, 1000}, "10.10.1000"}, {{29, 2, 2024}, "29.02.2024"},
+        {{31, 12, 9999}, "31.12.9999"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DateText(c.date), c.text);
+        std::string appended = "x";
+        AppendDateText(appended, c.date);
+        EXPECT_EQ(appended, std::string("x") + c.text);
+        EXPECT_EQ(ParseDate(DateText(c.date)), c.date) << c.text;
+    }
 }
 
 TEST(OutsideText, QuotesTextSafelyForMessages)
@@ -456,6 +475,7 @@ TEST(OutsideText, QuotesALongPathWithItsFileName)
         EXPECT_EQ(QuotePathForMessage(c.path), c.quoted) << c.what;
 }
 
+// Labelled "slow" in CTest, so that `ctest -LE slow` leaves it out.
 TEST(CalculateBirthDigits, EveryDateOfTheCalendarKeepsTheInvariants)
 {
     int dates = 0;

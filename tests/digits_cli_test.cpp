@@ -2,10 +2,10 @@
 
 #include "calculation/birthdigits.h"
 #include "calculation/characterclass.h"
+#include "calculation/datetext.h"
 #include "calculation/outsidetext.h"
 #include "tarvenis-digits/calculator.h"
 #include "tarvenis-digits/commandline.h"
-#include "tarvenis-digits/datewriting.h"
 #include "version/version.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +30,6 @@
 namespace {
 
 using namespace std::string_literals;
-
-TEST(DateWriting, WritesTwoFigureDayAndMonthAndFourFigureYear)
-{
-    EXPECT_EQ(DateText({5, 7, 985}), "05.07.0985");
-    EXPECT_EQ(DateText({31, 12, 9999}), "31.12.9999");
-}
 
 CommandLine Parse(const std::vector<std::string_view> &arguments)
 {

@@ -89,7 +89,7 @@ TEST(DateText, WritesEveryDateOfTheCalendarAsQtDoes)
         const QString expected = date.toString(pattern);
         ASSERT_EQ(DateToText(date), expected) << date.toJulianDay();
         appended.truncate(1);
-        AppendDateText(appended, date);
+        AppendDateToText(appended, date);
         ASSERT_EQ(appended, QStringLiteral("x") + expected) << date.toJulianDay();
     }
 }

@@ -1,7 +1,6 @@
 #include "calculation/birthdigits.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -13,22 +12,6 @@ std::string LabelText(std::int32_t position, std::int32_t digit, std::int32_t ca
 }
 
 } // namespace
-
-ProductFigures FiguresOf(std::int32_t product)
-{
-    ProductFigures result;
-    result.text = std::to_string(product);
-    result.count = static_cast<std::int32_t>(result.text.size());
-    for (const char figure : result.text)
-        result.sum += figure - '0';
-    return result;
-}
-
-void AppendTwoFigures(std::string &text, unsigned value)
-{
-    text += static_cast<char>('0' + value / 10);
-    text += static_cast<char>('0' + value % 10);
-}
 
 void AppendUtf8(std::string &text, char32_t codePoint)
 {
@@ -67,14 +50,14 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
         throw std::invalid_argument("CalculateBirthDigits: decimal separator is not a character");
 
     BirthDigits result;
-    AppendTwoFigures(result.KeyText, static_cast<unsigned>(day));
-    AppendTwoFigures(result.KeyText, static_cast<unsigned>(month));
+    result.KeyText = {FigureOf(day / 10), FigureOf(day % 10), FigureOf(month / 10),
+                      FigureOf(month % 10)};
     result.KeyNumber = KeyNumberOf(day, month);
     result.Product = result.KeyNumber * year; // at most 3112 * 9999 = 31116888
-    ProductFigures figures = FiguresOf(result.Product);
+    const ProductFigures figures = FiguresOf(result.Product);
     result.Points.reserve(static_cast<std::size_t>(figures.count));
     std::int32_t position = 0;
-    for (const char figure : figures.text) {
+    for (const char figure : figures.text()) {
         ++position;
         const std::int32_t digit = figure - '0';
         const std::int32_t age = 10 * position + digit;
@@ -82,7 +65,7 @@ BirthDigits CalculateBirthDigits(int day, int month, int year, char32_t decimalS
         result.Points.push_back(
             {position, digit, age, calendarYear, LabelText(position, digit, calendarYear)});
     }
-    result.DigitText = std::move(figures.text);
+    result.DigitText = figures.text();
     result.DigitSum = figures.sum;
     result.Average = static_cast<double>(result.DigitSum) / figures.count;
     result.AverageCaption = AverageCaptionOf(result.DigitSum, figures.count, decimalSeparator);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The numerology of a birth date: the day and month written as a four-figure number (day
@@ -70,14 +73,26 @@ inline std::int32_t KeyNumberOf(int day, int month)
 inline constexpr std::size_t maxProductFigures = 8;
 
 // The decimal figures of a product (DigitText), with their count (N) and their sum (DigitSum).
+// Kept in place rather than in a string, as the calculator's rows need them for every date.
 struct ProductFigures {
-    std::string text;
+    std::array<char, maxProductFigures> figures{}; // the first `count` of them
     std::int32_t count = 0;
     std::int32_t sum = 0;
+
+    std::string_view text() const { return {figures.data(), static_cast<std::size_t>(count)}; }
 };
 
-// `product` from 0 to 99,999,999.
-ProductFigures FiguresOf(std::int32_t product);
+// `product` from 0 to 99,999,999. Defined here, as the calculator's rows take it for every date.
+inline ProductFigures FiguresOf(std::int32_t product)
+{
+    ProductFigures result;
+    char *const first = result.figures.data();
+    const char *const end = std::to_chars(first, first + maxProductFigures, product).ptr;
+    result.count = static_cast<std::int32_t>(end - first);
+    for (const char figure : result.text())
+        result.sum += figure - '0';
+    return result;
+}
 
 constexpr std::int32_t PowerOfTen(int exponent)
 {
@@ -103,9 +118,11 @@ constexpr bool IsUnicodeScalar(char32_t codePoint)
     return codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
 }
 
-// Appends `value`, from 0 to 99, as two figures, as "%02d" writes it: the day and the month in
-// KeyText and in a date's text.
-void AppendTwoFigures(std::string &text, unsigned value);
+// The figure of `value`, from 0 to 9: the day and the month in KeyText and in a date's text.
+constexpr char FigureOf(int value)
+{
+    return static_cast<char>('0' + value);
+}
 
 // Appends `codePoint`, a Unicode scalar value, in UTF-8.
 void AppendUtf8(std::string &text, char32_t codePoint);

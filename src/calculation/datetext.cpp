@@ -32,6 +32,13 @@ std::optional<CalendarDate> ReadShortDottedDate(std::string_view text)
                         FiguresValue(text.substr(secondStop + 1))};
 }
 
+// Writes `value` as `count` figures from `out` on, zeros in front.
+void WriteFigures(char *out, unsigned value, int count)
+{
+    for (int place = count - 1; place >= 0; --place, value /= 10)
+        out[place] = FigureOf(static_cast<int>(value % 10));
+}
+
 } // namespace
 
 std::string_view TrimBlanks(std::string_view text)
@@ -73,4 +80,22 @@ std::optional<CalendarDate> ReadPastedDateText(std::string_view text)
     if (text.ends_with('\n'))
         text.remove_suffix(1);
     return ReadDateText(text);
+}
+
+void AppendDateText(std::string &text, const CalendarDate &date)
+{
+    const std::size_t start = text.size();
+    text += "dd.MM.yyyy"; // the full stops, and the fields' room, written in place below
+    char *const written = text.data() + start;
+    // The fields of a calendar date are positive.
+    WriteFigures(written, static_cast<unsigned>(date.day), 2);
+    WriteFigures(written + 3, static_cast<unsigned>(date.month), 2);
+    WriteFigures(written + 6, static_cast<unsigned>(date.year), 4);
+}
+
+std::string DateText(const CalendarDate &date)
+{
+    std::string text;
+    AppendDateText(text, date);
+    return text;
 }

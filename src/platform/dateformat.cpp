@@ -1,6 +1,10 @@
 #include "platform/dateformat.h"
 
+#include "calculation/datetext.h"
+
 #include <QLocale>
+
+#include <string>
 
 namespace {
 
@@ -23,16 +27,10 @@ DateFormatState &CurrentShortDateFormat()
 constexpr qint64 firstFourFigureDay = 1721426;
 constexpr qint64 lastFourFigureDay = 5373484;
 
-struct CalendarFields {
-    int day;
-    int month;
-    int year;
-};
-
 // The proleptic Gregorian date of a Julian day number (Fliegel and Van Flandern), for days from
 // the year 1 on: QDate::getDate() gives the same through Qt's calendar classes at several times
 // the cost, which a list of hundreds of thousands of dates feels.
-CalendarFields FieldsOfJulianDay(qint64 julianDay)
+CalendarDate DateOfJulianDay(qint64 julianDay)
 {
     const qint64 a = julianDay + 32044;
     const qint64 b = (4 * a + 3) / 146097;
@@ -44,28 +42,15 @@ CalendarFields FieldsOfJulianDay(qint64 julianDay)
             static_cast<int>(100 * b + d - 4800 + m / 10)};
 }
 
-void WriteFigures(QChar *out, int value, int count)
-{
-    for (int place = count - 1; place >= 0; --place, value /= 10)
-        out[place] = QChar(static_cast<char16_t>(u'0' + value % 10));
-}
-
-// "dd.MM.yyyy" as QDate::toString() writes it, for years of four figures; false for any other
-// date, which is left to Qt.
+// "dd.MM.yyyy" as QDate::toString() writes it, for years of four figures, by the program's one
+// writer of dates; false for any other date, which is left to Qt.
 bool AppendDayMonthYear(QString &text, const QDate &date)
 {
     const qint64 julianDay = date.toJulianDay();
     if (!date.isValid() || julianDay < firstFourFigureDay || julianDay > lastFourFigureDay)
         return false;
-    const CalendarFields fields = FieldsOfJulianDay(julianDay);
-    const qsizetype start = text.size();
-    text.resize(start + 10);
-    QChar *out = text.data() + start;
-    WriteFigures(out, fields.day, 2);
-    out[2] = QLatin1Char('.');
-    WriteFigures(out + 3, fields.month, 2);
-    out[5] = QLatin1Char('.');
-    WriteFigures(out + 6, fields.year, 4);
+    const std::string written = DateText(DateOfJulianDay(julianDay));
+    text += QLatin1String(written.data(), static_cast<qsizetype>(written.size()));
     return true;
 }
 
@@ -89,11 +74,11 @@ DateConversionError::DateConversionError(const QString &text)
 QString DateToText(const QDate &date)
 {
     QString text;
-    AppendDateText(text, date);
+    AppendDateToText(text, date);
     return text;
 }
 
-void AppendDateText(QString &text, const QDate &date)
+void AppendDateToText(QString &text, const QDate &date)
 {
     const DateFormatState &format = CurrentShortDateFormat();
     if (!format.isDayMonthYear || !AppendDayMonthYear(text, date))

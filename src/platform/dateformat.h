@@ -21,7 +21,7 @@ public:
 // The calendar date written in the short date format.
 QString DateToText(const QDate &date);
 // The same text, appended to `text`: a long list writes all its dates into one buffer.
-void AppendDateText(QString &text, const QDate &date);
+void AppendDateToText(QString &text, const QDate &date);
 
 // Reads text written in the short date format back; throws DateConversionError with the message
 // "'TEXT' is not a valid date" when the text is anything else.

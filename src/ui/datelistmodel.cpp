@@ -61,8 +61,9 @@ private:
 
 } // namespace
 
-// The view asks for the index of every row whenever it lays the list out: answered here without
-// the two virtual calls that the base class makes for each.
+// The view asks for the index of each row it shows, a few dozen at every layout and paint, whatever
+// the length of the list: answered here without the two virtual calls (rowCount, columnCount)
+// that the base class makes for each.
 QModelIndex DateListModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (parent.isValid() || column != 0 || row < 0 || row >= m_entries.size())
@@ -101,7 +102,7 @@ int DateListModel::appendUnlisted(const QList<QDate> &dates)
     for (qsizetype row = 0; row < m_entries.size(); ++row)
         seen.insert(row);
     for (const QDate &date : dates) {
-        added.appendWritten([&date](QString &chars) { AppendDateText(chars, date); });
+        added.appendWritten([&date](QString &chars) { AppendDateToText(chars, date); });
         if (!seen.insert(m_entries.size() + added.size() - 1))
             added.removeLast();
     }

@@ -50,9 +50,10 @@ bool IsFieldsText(const QString &text)
     return true;
 }
 
+// `date` is one the picker holds: a date of years 1 to 9999, as the program writes them all.
 QString FieldsTextOf(const QDate &date)
 {
-    return date.toString(u"dd.MM.yyyy");
+    return QString::fromStdString(DateText({date.day(), date.month(), date.year()}));
 }
 
 // The date `text` names, if the picker can hold it, by the program's one reading of dates.

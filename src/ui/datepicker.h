@@ -27,7 +27,8 @@ class DatePicker : public QAbstractSpinBox {
 public:
     explicit DatePicker(QWidget *parent = nullptr);
 
-    // Shows `date` in the fields, the day selected where the picker has the keyboard.
+    // Shows `date`, from minimumDate() to maximumDate(), in the fields, the day selected where the
+    // picker has the keyboard.
     void setDate(const QDate &date);
     // The date the fields show, or a null date when they show none that the picker can hold.
     QDate date() const;

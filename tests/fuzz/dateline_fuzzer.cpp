@@ -2,8 +2,8 @@
 // that parses, the calculation and every output format, the CSV row checked against the record.
 
 #include "calculation/birthdigits.h"
+#include "calculation/datetext.h"
 #include "calculation/outsidetext.h"
-#include "tarvenis-digits/datewriting.h"
 #include "tarvenis-digits/records.h"
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "tarvenis-digits/csvrows.h"
 
 #include "calculation/birthdigits.h"
-#include "tarvenis-digits/datewriting.h"
 
 #include <algorithm>
 
@@ -41,7 +40,7 @@ void CsvRowWriter::appendRow(std::string &out, const CalendarDate &date) const
     const ProductFigures figures = FiguresOf(KeyNumberOf(date.day, date.month) * date.year);
     AppendDateText(out, date);
     out += ',';
-    out += figures.text;
+    out += figures.text();
     out += m_rowEnds[rowEndIndex(figures.count, figures.sum)];
 }
 

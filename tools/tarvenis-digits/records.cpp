@@ -1,7 +1,6 @@
 #include "tarvenis-digits/records.h"
 
 #include "calculation/birthdigits.h"
-#include "tarvenis-digits/datewriting.h"
 
 #include <array>
 #include <charconv>
