@@ -4,19 +4,25 @@
 # list's save dialog (the system's) opened and cancelled; the main window closed through the
 # window manager ends the program with exit code 0; and Qt has written nothing into the registry
 # (HKCU\Software\QtProject, where Qt's own file dialog keeps its history).
-# Usage: window-test.sh PROGRAM TITLE WINE-RUNNER...
+# Usage: window-test.sh PROGRAM TITLE WINE-PREFIX WINESERVER WINE-RUNNER...
 # shellcheck disable=SC2086 # lists of numbers are split on purpose
 set -eu
 program=$1
 title=$2
-shift 2
+prefix=$3
+wineserver=$4
+shift 4
 scripts=$(dirname "$0")/../../scripts
 work=$(mktemp -d)
 
+# Wine's desktop process serves the whole prefix on the display it started on: it is ended
+# before, so that it starts again on this desktop, and after, as this desktop goes.
+end_wine() { WINEPREFIX=$prefix "$wineserver" -k 2> /dev/null || true; }
+end_wine
 eval "$("$scripts/desk.sh" start)"
 # The windows' own window system, not the tests' offscreen one.
 unset QT_QPA_PLATFORM
-trap 'kill $running 2> /dev/null || true; "$scripts/desk.sh" stop; rm -rf "$work"' EXIT
+trap 'kill $running 2> /dev/null || true; end_wine; "$scripts/desk.sh" stop; rm -rf "$work"' EXIT
 qt_key='HKCU\Software\QtProject'
 "$@" reg delete "$qt_key" /f > /dev/null 2>&1 || true
 "$@" "$program" > "$work/output" 2>&1 &
