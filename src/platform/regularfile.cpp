@@ -60,8 +60,11 @@ RegularFileOpening OpenRegularFile(const QByteArray &path, QFile &file, QString 
         CloseHandle(handle);
         return RegularFileOpening::Folder;
     }
-    // Qt reads a C runtime descriptor with the C runtime that this program shares with it.
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY);
+    // Qt reads a C runtime descriptor with the C runtime that this program shares with it. In
+    // binary mode: text mode would end the file at a Ctrl+Z and take the CR out of CRLF, where
+    // every byte is the reader's, as the calculator reads them.
+    const int descriptor =
+        _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (descriptor < 0) {
         CloseHandle(handle);
         reason = WindowsErrorText(ERROR_TOO_MANY_OPEN_FILES);
