@@ -28,9 +28,8 @@ struct ReadFailure {
 // The user cancelled the reading.
 struct ReadCancelled {};
 
-std::optional<QDate> ParsedDate(std::string_view text)
+std::optional<QDate> AsQDate(const std::optional<CalendarDate> &date)
 {
-    const std::optional<CalendarDate> date = ParseDate(text);
     if (!date)
         return std::nullopt;
     return QDate(date->year, date->month, date->day);
@@ -161,7 +160,7 @@ void DateListReader::readArguments(const QList<QByteArray> &arguments)
 
 void DateListReader::readArgument(const QByteArray &argument)
 {
-    if (const std::optional<QDate> date = ParsedDate(TrimBlanks(View(argument)));
+    if (const std::optional<QDate> date = AsQDate(ReadDateText(View(argument)));
         date && take(*date))
         return;
     if (!PathExists(argument)) {
@@ -172,8 +171,7 @@ void DateListReader::readArgument(const QByteArray &argument)
     readFile(argument);
 }
 
-void DateListReader::readLines(const std::function<std::size_t(char *, std::size_t)> &source,
-                               const QString &sourceName)
+void DateListReader::readLines(const LineReader::Source &source, const QString &sourceName)
 {
     LineReader reader(source);
     QStringList rejected;
@@ -184,7 +182,8 @@ void DateListReader::readLines(const std::function<std::size_t(char *, std::size
         const std::string_view trimmed = TrimBlanks(line->text);
         if (trimmed.empty() && !line->cut)
             continue;
-        if (const std::optional<QDate> date = line->cut ? std::nullopt : ParsedDate(trimmed);
+        if (const std::optional<QDate> date =
+                line->cut ? std::nullopt : AsQDate(ParseDate(trimmed));
             date && take(*date))
             continue;
         if (++rejectedCount <= maxLinesShown)

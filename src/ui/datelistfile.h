@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculation/linereader.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -43,8 +45,7 @@ public:
 
 private:
     void readArgument(const QByteArray &argument);
-    void readLines(const std::function<std::size_t(char *, std::size_t)> &source,
-                   const QString &sourceName);
+    void readLines(const LineReader::Source &source, const QString &sourceName);
     bool take(const QDate &date);
     void dropDatesFrom(qsizetype first);
 
